@@ -1,0 +1,89 @@
+#include "console/console.h"
+
+#include <istream>
+#include <limits>
+#include <locale>
+#include <ostream>
+
+namespace console {
+
+namespace {
+
+Setup current{nullptr, nullptr, false, ExponentDigits::three};
+bool ended = false;
+
+enum class Read { number, not_a_number, end };
+
+// Reads one number by formatted extraction. After a non-number the error is
+// cleared and the rest of the offending line dropped.
+template <typename T>
+Read extract(T& value) {
+  std::istream& in = *current.in;
+  if (ended) {
+    value = T();
+    return Read::end;
+  }
+  if (in >> value) return Read::number;
+  if (in.eof()) {
+    ended = true;
+    return Read::end;
+  }
+  in.clear();
+  in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  if (in.eof()) ended = true;
+  return Read::not_a_number;
+}
+
+template <typename T>
+bool read_in_dialogue(T& value) {
+  Read result = extract(value);
+  if (result == Read::not_a_number) write_line("Wrong input");
+  return result == Read::number;
+}
+
+}  // namespace
+
+void attach(const Setup& setup) {
+  current = setup;
+  current.in->imbue(std::locale::classic());
+  current.out->imbue(std::locale::classic());
+  ended = false;
+}
+
+void write(std::string_view text) { current.out->write(text.data(), static_cast<std::streamsize>(text.size())); }
+
+void end_line() { current.out->put('\n'); }
+
+void write_line(std::string_view text) {
+  write(text);
+  end_line();
+}
+
+void write_single(float value) { write(format_double(static_cast<double>(value), current.exponent_digits)); }
+
+void write_double(double value) { write(format_double(value, current.exponent_digits)); }
+
+void write_extended(long double value) { write(format_extended(value, current.exponent_digits)); }
+
+void write_int(long long value) { *current.out << value; }
+
+void write_uint(unsigned long long value) { *current.out << value; }
+
+void clear() {
+  if (current.terminal) write("\x1b[H\x1b[2J");
+}
+
+bool read_int(int& value) { return read_in_dialogue(value); }
+bool read_single(float& value) { return read_in_dialogue(value); }
+bool read_double(double& value) { return read_in_dialogue(value); }
+bool read_extended(long double& value) { return read_in_dialogue(value); }
+
+bool read_choice(int& value) {
+  Read result = extract(value);
+  if (result != Read::number) value = 0;
+  return result != Read::end;
+}
+
+bool input_ended() { return ended; }
+
+}  // namespace console

@@ -1,0 +1,60 @@
+#ifndef SCICALC_CONSOLE_CONSOLE_H
+#define SCICALC_CONSOLE_CONSOLE_H
+
+#include <iosfwd>
+#include <string_view>
+
+#include "console/format.h"
+
+// The one place that reads, writes, formats numbers and clears the screen.
+// Operations talk to the user only through these functions.
+namespace console {
+
+// Where the dialogue goes: the streams, whether the output is a terminal,
+// and how exponents are written.
+struct Setup {
+  std::istream* in;
+  std::ostream* out;
+  bool terminal;
+  ExponentDigits exponent_digits;
+};
+
+// Binds the console to the given streams and forgets any earlier end of input.
+void attach(const Setup& setup);
+
+// Writes text exactly as given.
+void write(std::string_view text);
+// Writes a line end.
+void end_line();
+// Writes text followed by a line end.
+void write_line(std::string_view text);
+
+// Numbers in the default six-digit format; single precision is widened to double.
+void write_single(float value);
+void write_double(double value);
+void write_extended(long double value);
+// Whole numbers with all their digits.
+void write_int(long long value);
+void write_uint(unsigned long long value);
+
+// Clears the screen of a terminal; writes nothing to a pipe or a file.
+void clear();
+
+// Dialogue reads. Each skips blanks and line ends and reads one number. When no
+// number is found it writes "Wrong input" (unless the input has ended), drops the
+// rest of the input line and returns false: the caller ends its dialogue there.
+bool read_int(int& value);
+bool read_single(float& value);
+bool read_double(double& value);
+bool read_extended(long double& value);
+
+// The menu's read: a non-number reads as 0 and the rest of its line is dropped.
+// Returns false only when the input has ended.
+bool read_choice(int& value);
+
+// True once a read has met the end of the input.
+bool input_ended();
+
+}  // namespace console
+
+#endif

@@ -1,0 +1,6 @@
+#include "geometry/geometry.h"
+
+#include "console/console.h"
+
+// Not built yet: answered as an entry the menu does not offer.
+void complex_numbers() { console::write_line("Wrong choice"); }

@@ -1,0 +1,6 @@
+#include "trig/trig.h"
+
+#include "console/console.h"
+
+// Not built yet: answered as an entry the menu does not offer.
+void inverse_trigonometric_functions() { console::write_line("Wrong choice"); }
