@@ -50,6 +50,8 @@ TEST(Differentiation, TheAngleIsShownAsADouble) {
   // Digits lost in the narrowing to single precision still show in the angle.
   EXPECT_EQ(derivative(2, "30.0000001"), expected(2, "30", "-0.5"));
   EXPECT_EQ(derivative(2, "1234567"), expected(2, "1.23457e+006", "-0.798635"));
+  // 1e30 as a single lies 120 degrees past whole turns: a negative cosine.
+  EXPECT_EQ(derivative(1, "1e30"), expected(1, "1e+030", "-0.5"));
 }
 
 TEST(Differentiation, SineOneUnitAboveOne) {

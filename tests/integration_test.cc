@@ -36,6 +36,8 @@ TEST(Integration, AngleByRow) {
       {"270", 1, "-0"},
       // The angle is narrowed to single precision before the sine and the quadrant.
       {"30.000000001", 2, "0.5"}, {"90.000000001", 1, "-0"},
+      // 1e30 as a single lies 120 degrees past whole turns.
+      {"1e30", 1, "0.5"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(integral(c.row, c.angle), expected(c.row, c.value)) << c.angle << " row " << c.row;

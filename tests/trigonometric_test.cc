@@ -14,11 +14,13 @@ std::string trig(int row, const std::string& angle) {
   return dialogue("6\n" + std::to_string(row) + "\n" + angle);
 }
 
-// The prompt of a row and its result line as the item writes them.
+// Rows 3 and 6 ask in lower case.
+std::string prompt(int row) { return (row == 3 || row == 6) ? "give angle in degree:\n" : "Give angle in degree:\n"; }
+
+// The prompt of a row and its result line as the item writes them: only row 2 ends it.
 std::string expected(int row, const std::string& result) {
-  std::string prompt = (row == 3 || row == 6) ? "give angle in degree:\n" : "Give angle in degree:\n";
-  if (row == 1) return kRows + prompt + result;
-  return kRows + prompt + "Answer=" + result + (row == 2 ? "\n" : "");
+  if (row == 1) return kRows + prompt(row) + result;
+  return kRows + prompt(row) + "Answer=" + result + (row == 2 ? "\n" : "");
 }
 
 }  // namespace
@@ -54,9 +56,7 @@ TEST(Trigonometric, SineOneUnitAboveOne) {
     EXPECT_EQ(trig(1, angle), expected(1, "1")) << angle;
     EXPECT_EQ(trig(5, angle), expected(5, "1")) << angle;
     for (int row : {2, 3, 4, 6}) {
-      EXPECT_EQ(trig(row, angle), kRows + (row == 6 ? "give" : row == 3 ? "give" : "Give") +
-                                      " angle in degree:\nAre you serious???\nAnswer=nan" +
-                                      (row == 2 ? "\n" : ""))
+      EXPECT_EQ(trig(row, angle), kRows + prompt(row) + "Are you serious???\nAnswer=nan" + (row == 2 ? "\n" : ""))
           << angle << " row " << row;
     }
   }
@@ -75,6 +75,19 @@ TEST(Trigonometric, HugeAnglesEnd) {
     EXPECT_NE(trig(row, "1e30").find("ngle in degree:\n"), std::string::npos) << row;
     EXPECT_NE(trig(row, "-1e30").find("ngle in degree:\n"), std::string::npos) << row;
   }
+}
+
+TEST(Trigonometric, QuadrantOfLargeAnglesFromTheirExactRemainder) {
+  struct Case {
+    const char* angle;
+    const char* cosine;
+  } cases[] = {
+      {"7696581394432", "-0.37"},   // 7 x 2^40, 112 degrees past whole turns
+      {"-7696581394432", "-0.37"},  // 248 degrees
+      {"20890720927744", "0.55"},   // 19 x 2^40, 304 degrees
+      {"1e30", "-0.5"},             // as a single, 120 degrees past whole turns
+  };
+  for (const Case& c : cases) EXPECT_EQ(trig(2, c.angle), expected(2, c.cosine)) << c.angle;
 }
 
 TEST(Trigonometric, ClearsAfterTheSubMenuOnly) {
