@@ -99,8 +99,20 @@ TEST(Sine, ReductionOfLargeAngles) {
     }
     EXPECT_EQ(sinefunction(x), sinefunction(stepped)) << x;
   }
-  // Between 2^27 and 2^33 the steps drift: 2^28 + 16 is 16 (mod 360) yet
-  // ends elsewhere. Above, the exact remainder: 2^33 = 8589934592 is 152 (mod 360).
+  // Between 2^27 and 2^33 the rounded steps drift from the exact remainder.
+  for (float x : {134217728.0f, 134217744.0f, 134218088.0f, 268435456.0f, 268435472.0f, 300000000.0f,
+                  536870912.0f, 1e9f, 1073741824.0f, 2147483648.0f, 4294967296.0f, 5e9f, 8589933568.0f,
+                  -1e9f, -268435472.0f, -8589933568.0f}) {
+    float stepped = x;
+    if (stepped > 0) {
+      while (stepped > 180) stepped = static_cast<float>(static_cast<long double>(stepped) - 360);
+    } else {
+      while (stepped < -180) stepped = static_cast<float>(static_cast<long double>(stepped) + 360);
+    }
+    EXPECT_EQ(sinefunction(x), sinefunction(stepped)) << x;
+  }
+  EXPECT_NE(sinefunction(1e9f), sinefunction(static_cast<float>(std::fmod(1e9, 360.0))));
+  // From 2^33 on, the exact remainder: 2^33 = 8589934592 is 152 (mod 360).
   EXPECT_EQ(sinefunction(8589934592.0f), sinefunction(152));
   EXPECT_EQ(sinefunction(-8589934592.0f), sinefunction(-152));
   EXPECT_EQ(sinefunction(1e30f), sinefunction(static_cast<float>(std::fmod(1e30f, 360.0f)) - 360));

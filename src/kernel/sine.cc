@@ -29,16 +29,39 @@ float reduce_directly(float x) {
   return static_cast<float>(sign * (value - 360.0L * n));
 }
 
-// Subtracts whole turns one at a time in single precision, as far as the
-// rounding of each step lets the angle drift.
-float reduce_by_steps(float x) {
-  if (x > 0) {
-    while (x > 180) x = static_cast<float>(static_cast<long double>(x) - 360);
-  } else {
-    while (x < -180) x = static_cast<float>(static_cast<long double>(x) + 360);
+float minus_turn(float x) { return static_cast<float>(static_cast<long double>(x) - 360); }
+
+// What subtracting whole turns one at a time in single precision gives, for
+// 2^27 <= x < 2^33, with the drift of each rounded step. Within one binade,
+// while a step stays in it, every step takes away the same amount (360 rounded
+// to the binade's spacing, ties fixed after the first step), so such runs are
+// taken at once; below 2^27 the steps are exact.
+float reduce_positive_by_steps(float x) {
+  while (x >= kTwoTo27) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits &= 0xff800000u;
+    float binade;
+    std::memcpy(&binade, &bits, sizeof binade);
+    const std::int64_t floor_of_run = static_cast<std::int64_t>(binade) + 360;
+    float x1 = minus_turn(x);
+    if (x1 >= floor_of_run) {
+      float x2 = minus_turn(x1);
+      std::int64_t step = static_cast<std::int64_t>(x1) - static_cast<std::int64_t>(x2);
+      if (static_cast<std::int64_t>(x) - static_cast<std::int64_t>(x1) == step && x2 >= floor_of_run) {
+        std::int64_t start = static_cast<std::int64_t>(x2);
+        std::int64_t runs = (start - floor_of_run) / step + 1;
+        x = static_cast<float>(start - runs * step);
+        continue;
+      }
+    }
+    x = x1;
   }
-  return x;
+  return reduce_directly(x);
 }
+
+// The step-by-step reduction, mirrored for negative angles.
+float reduce_by_steps(float x) { return x > 0 ? reduce_positive_by_steps(x) : -reduce_positive_by_steps(-x); }
 
 // The exact remainder of x modulo 360, brought into the range the steps give;
 // x is a whole number of 2^33 or more in magnitude.
