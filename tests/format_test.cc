@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -51,4 +53,20 @@ TEST(Format, ExtendedValuesUseTheirOwnPrecision) {
   EXPECT_EQ(format_extended(-std::numeric_limits<long double>::quiet_NaN(), ExponentDigits::three), "nan");
   EXPECT_EQ(format_extended(-0.0L, ExponentDigits::two), "-0");
   EXPECT_EQ(format_extended(1.5e-7L, ExponentDigits::three), "1.5e-007");
+}
+
+TEST(Format, DoublesAgreeWithTheCLibraryEverywhere) {
+  // Random bit patterns cover every exponent, subnormals included.
+  unsigned long long state = 88172645463325252ULL;
+  for (int i = 0; i < 200000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    double value;
+    std::memcpy(&value, &state, sizeof value);
+    if (value != value) continue;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.6g", value);
+    ASSERT_EQ(format_double(value, ExponentDigits::two), expected) << i;
+  }
 }

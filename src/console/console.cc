@@ -50,9 +50,13 @@ void attach(const Setup& setup) {
   ended = false;
 }
 
-void write(std::string_view text) { current.out->write(text.data(), static_cast<std::streamsize>(text.size())); }
+// Text goes straight to the stream's buffer: nothing here formats or can fail
+// half-way, so the stream's own per-call checks would only cost time.
+void write(std::string_view text) {
+  current.out->rdbuf()->sputn(text.data(), static_cast<std::streamsize>(text.size()));
+}
 
-void end_line() { current.out->put('\n'); }
+void end_line() { current.out->rdbuf()->sputc('\n'); }
 
 void write_line(std::string_view text) {
   write(text);

@@ -1,5 +1,6 @@
 #include "console/format.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,8 +33,10 @@ std::string finish(const char* printed, ExponentDigits digits) {
 }  // namespace
 
 std::string format_double(double value, ExponentDigits digits) {
+  // The shortest exact route to what "%.6g" writes.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.6g", value);
+  std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::general, 6);
+  *end.ptr = '\0';
   return finish(buffer, digits);
 }
 

@@ -11,12 +11,11 @@ using u128 = unsigned __int128;
 
 // The largest j with j * j <= n, by bisection.
 std::uint64_t whole_root(u128 n) {
+  int width = 0;
+  for (u128 rest = n; rest != 0; rest >>= 1) ++width;
+  // The root has at most half as many bits as n, rounded up.
   std::uint64_t low = 0;
-  std::uint64_t high = UINT64_MAX;
-  if (n >> 64 == 0) {
-    std::uint64_t small = static_cast<std::uint64_t>(n);
-    high = small < (std::uint64_t{1} << 32) ? small : (std::uint64_t{1} << 32);
-  }
+  std::uint64_t high = width >= 127 ? UINT64_MAX : (std::uint64_t{1} << ((width + 1) / 2)) - 1;
   while (low < high) {
     std::uint64_t mid = low + (high - low) / 2 + 1;
     if (static_cast<u128>(mid) * mid <= n) {
