@@ -11,17 +11,32 @@ double exponential(double x) {
   return sum;
 }
 
+namespace {
+
+// One pass of higher_power's loop: the product formed in extended precision
+// and stored as a double.
+double times(double power, double base) {
+  return static_cast<double>(static_cast<long double>(power) * static_cast<long double>(base));
+}
+
+}  // namespace
+
 double logarithm(double x) {
   double u = static_cast<double>(static_cast<long double>(x) - 1.0L);
   double v = static_cast<double>(static_cast<long double>(x) + 1.0L);
   double b = 1;
   double sum = 0;
+  // p and q are higher_power(u, b) and higher_power(v, b): the loop that
+  // forms the power of degree b + 2 passes through the one of degree b, so two
+  // more of its passes give the next powers with the very same bits.
+  double p = higher_power(u, b);
+  double q = higher_power(v, b);
   for (int pass = 1; pass <= 51; ++pass) {
-    double p = higher_power(u, b);
-    double q = higher_power(v, b);
     long double t = static_cast<long double>(p) / (static_cast<long double>(b) * static_cast<long double>(q));
     sum = static_cast<double>(static_cast<long double>(sum) + t);
     b = static_cast<double>(static_cast<long double>(b) + 2.0L);
+    p = times(times(p, u), u);
+    q = times(times(q, v), v);
   }
   return static_cast<double>(static_cast<long double>(sum) + static_cast<long double>(sum));
 }

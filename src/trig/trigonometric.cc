@@ -1,6 +1,94 @@
+#include "console/console.h"
+#include "kernel/numeric.h"
+#include "trig/quadrant.h"
 #include "trig/trig.h"
 
-#include "console/console.h"
+namespace {
 
-// Not built yet: answered as an entry the menu does not offer.
-void trigonometric_functions() { console::write_line("Wrong choice"); }
+// The whole part of x, toward zero; values of 2^63 and above are whole already.
+long double whole_part(long double x) {
+  const long double limit = 9223372036854775808.0L;
+  if (!(x < limit && x > -limit)) return x;
+  return static_cast<long double>(static_cast<long long>(x));
+}
+
+// The angle less its whole turns when above 360, else the angle as read.
+float without_turns(float angle) {
+  if (!(angle > 360.0f)) return angle;
+  long double q = whole_part(static_cast<long double>(angle) / 360.0L);
+  return static_cast<float>(static_cast<long double>(angle) - 360.0L * q);
+}
+
+// The magnitude of the cosine from the sine s, in single precision.
+float cosine_magnitude(float s) {
+  float t = static_cast<float>(1.0L - static_cast<long double>(s) * s);
+  return static_cast<float>(sq_root(static_cast<double>(t)));
+}
+
+// The cosine of the angle as read, signed by its quadrant.
+float signed_cosine(float angle, float s) {
+  float m = cosine_magnitude(s);
+  return cosine_is_negative(angle) ? -m : m;
+}
+
+// "Answer=" and the value, leaving the line open.
+void write_answer(float value) {
+  console::write("Answer=");
+  console::write_single(value);
+}
+
+}  // namespace
+
+void trigonometric_functions() {
+  console::write_line("1.sin");
+  console::write_line("2.cos");
+  console::write_line("3.tan");
+  console::write_line("4.cot");
+  console::write_line("5.cosec");
+  console::write_line("6.sec");
+  console::write_line("trignometric function to be performed");
+  int choice;
+  if (!console::read_int(choice)) return;
+  console::clear();
+  if (choice < 1 || choice > 6) return;
+
+  console::write_line(choice == 3 || choice == 6 ? "give angle in degree:" : "Give angle in degree:");
+  float angle;
+  if (!console::read_single(angle)) return;
+
+  switch (choice) {
+    case 1:
+      console::write_single(sinefunction(angle));
+      break;
+    case 2: {
+      float c = signed_cosine(angle, sinefunction(angle));
+      write_answer(c);
+      console::end_line();
+      break;
+    }
+    case 3: {
+      float s = sinefunction(without_turns(angle));
+      float c = signed_cosine(angle, s);
+      write_answer(static_cast<float>(static_cast<long double>(s) / c));
+      break;
+    }
+    case 4: {
+      float s = sinefunction(without_turns(angle));
+      float c = signed_cosine(angle, s);
+      float tangent = static_cast<float>(static_cast<long double>(s) / c);
+      write_answer(static_cast<float>(1.0L / static_cast<long double>(tangent)));
+      break;
+    }
+    case 5: {
+      float s = sinefunction(without_turns(angle));
+      write_answer(static_cast<float>(1.0L / static_cast<long double>(s)));
+      break;
+    }
+    case 6: {
+      float m = cosine_magnitude(sinefunction(angle));
+      float secant = static_cast<float>(1.0L / static_cast<long double>(m));
+      write_answer(cosine_is_negative(angle) ? -secant : secant);
+      break;
+    }
+  }
+}

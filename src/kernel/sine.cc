@@ -1,0 +1,123 @@
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "kernel/numeric.h"
+
+namespace {
+
+// pi as a double, widened: the extended value of pi is never used.
+constexpr long double kPi = 3.141592653589793;
+
+constexpr float kTwoTo27 = 134217728.0f;
+constexpr float kTwoTo33 = 8589934592.0f;
+
+// x - 360 n for the least n that brings a positive x to 180 or below: exact,
+// since below 2^27 every single subtraction of the loop is exact too.
+float reduce_directly(float x) {
+  long double value = x;
+  long double sign = 1;
+  if (value < 0) {
+    value = -value;
+    sign = -1;
+  }
+  // A positive angle ends in (-180, 180], a negative one in [-180, 180).
+  if (value <= 180) return x;
+  std::int64_t n = static_cast<std::int64_t>((value - 180) / 360);
+  while (value - 360.0L * n > 180) ++n;
+  while (n > 0 && value - 360.0L * (n - 1) <= 180) --n;
+  return static_cast<float>(sign * (value - 360.0L * n));
+}
+
+float minus_turn(float x) { return static_cast<float>(static_cast<long double>(x) - 360); }
+
+// What subtracting whole turns one at a time in single precision gives, for
+// 2^27 <= x < 2^33, with the drift of each rounded step. Within one binade,
+// while a step stays in it, every step takes away the same amount (360 rounded
+// to the binade's spacing, ties fixed after the first step), so such runs are
+// taken at once; below 2^27 the steps are exact.
+float reduce_positive_by_steps(float x) {
+  while (x >= kTwoTo27) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits &= 0xff800000u;
+    float binade;
+    std::memcpy(&binade, &bits, sizeof binade);
+    const std::int64_t floor_of_run = static_cast<std::int64_t>(binade) + 360;
+    float x1 = minus_turn(x);
+    if (x1 >= floor_of_run) {
+      float x2 = minus_turn(x1);
+      std::int64_t step = static_cast<std::int64_t>(x1) - static_cast<std::int64_t>(x2);
+      if (static_cast<std::int64_t>(x) - static_cast<std::int64_t>(x1) == step && x2 >= floor_of_run) {
+        std::int64_t start = static_cast<std::int64_t>(x2);
+        std::int64_t runs = (start - floor_of_run) / step + 1;
+        x = static_cast<float>(start - runs * step);
+        continue;
+      }
+    }
+    x = x1;
+  }
+  return reduce_directly(x);
+}
+
+// The step-by-step reduction, mirrored for negative angles.
+float reduce_by_steps(float x) { return x > 0 ? reduce_positive_by_steps(x) : -reduce_positive_by_steps(-x); }
+
+// The exact remainder of x modulo 360, brought into the range the steps give;
+// x is a whole number of 2^33 or more in magnitude.
+float reduce_exactly(float x) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  int exponent = static_cast<int>((bits >> 23) & 0xff) - 150;
+  std::uint64_t significand = (bits & 0x7fffff) | 0x800000;
+  std::uint64_t remainder = significand % 360;
+  for (int i = 0; i < exponent; ++i) remainder = remainder * 2 % 360;
+  long double r = static_cast<long double>(remainder);
+  if (x > 0) {
+    if (r > 180) r -= 360;
+  } else {
+    r = -r;
+    if (r < -180) r += 360;
+  }
+  return static_cast<float>(r);
+}
+
+}  // namespace
+
+float sinefunction(float x) {
+  if (x != x || x - x != 0) return std::numeric_limits<float>::quiet_NaN();  // NaN or +-inf
+  float magnitude = x < 0 ? -x : x;
+  if (magnitude < kTwoTo27) {
+    x = reduce_directly(x);
+  } else if (magnitude < kTwoTo33) {
+    x = reduce_by_steps(x);
+  } else {
+    x = reduce_exactly(x);
+  }
+  if (x == 180 || x == -180) x = 0;
+  float a = static_cast<float>((static_cast<long double>(x) * kPi) / 180);
+  float result = 0;
+  float term = a;
+  const long double minus_square = -(static_cast<long double>(a) * a);
+  for (std::int64_t i = 0; i < 10000000; ++i) {
+    result = static_cast<float>(static_cast<long double>(result) + term);
+    long double divisor = static_cast<long double>((2 * i + 2) * (2 * i + 3));
+    term = static_cast<float>(static_cast<long double>(term) * (minus_square / divisor));
+    // From a zero term on every pass adds zero: the sum is final.
+    if (term == 0) break;
+  }
+  return result;
+}
+
+long double inverse_sin(long double x) {
+  long double sum = 0;
+  long double term = x;
+  for (int i = 1; i <= 9999; ++i) {
+    sum = sum + term;
+    long double odd = 2 * i - 1;
+    term = term * ((((x * x) * odd) * odd) / (static_cast<long double>(2 * i) * (2 * i + 1)));
+    // From a zero term on every pass adds zero.
+    if (term == 0) break;
+  }
+  return (sum * 180) / kPi;
+}
