@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,11 @@ TEST(Help, EachTopicUnderItsNumber) {
     EXPECT_EQ(text.rfind(starts[topic - 2], 0), 0u) << topic << ": " << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << topic;
   }
+}
+
+TEST(Help, ScreenIsNotClearedByTheItem) {
+  const std::string clear = "\x1b[H\x1b[2J";
+  std::vector<std::string> pieces = split_at_menus(run_session("1\n3\n-1\n", true));
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[1], clear + kTopicList + "Logarithmic : It takes out log value of any real +ve number.\n");
 }
