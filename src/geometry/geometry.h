@@ -9,6 +9,11 @@ void matrix_addition();
 void matrix_subtraction();
 void matrix_multiplication();
 
+// Reads a 2 x 2 or 3 x 3 matrix and gives its determinant in value; false when
+// there is none (a type other than the two, answered "Wrong choice", or input
+// that ran out), and then nothing may be printed for it.
+bool determinant(double& value);
+
 // Menu item 16: cartesian to polar coordinates and back.
 void conversion_of_points();
 

@@ -1,0 +1,36 @@
+#include <vector>
+
+#include "console/console.h"
+#include "geometry/geometry.h"
+#include "geometry/matrix_io.h"
+
+void matrix_multiplication() {
+  int r1, c1, r2, c2;
+  console::write_line("Give order of matrix 1");
+  if (!console::read_int(r1) || !console::read_int(c1)) return;
+  console::write_line("Give order of matrix 2");
+  if (!console::read_int(r2) || !console::read_int(c2)) return;
+  if (c1 != r2) {
+    console::write_line("Matrix multiplication not possible");
+    return;
+  }
+  // Both matrices are read with no prompt at all.
+  std::vector<double> first;
+  std::vector<double> second;
+  if (!read_elements(element_count(r1, c1), first)) return;
+  if (!read_elements(element_count(r2, c2), second)) return;
+  if (element_count(r1, c2) == 0) return;
+  // Each entry is summed as it is written; a shared order of 0 or less leaves
+  // every entry the empty sum 0.
+  for (long long i = 0; i < r1; ++i) {
+    for (long long j = 0; j < c2; ++j) {
+      double sum = 0.0;
+      for (long long k = 0; k < c1; ++k) {
+        sum = static_cast<double>(static_cast<long double>(sum) +
+                                  static_cast<long double>(first[i * c1 + k]) * second[k * c2 + j]);
+      }
+      write_entry(sum);
+    }
+    console::end_line();
+  }
+}
