@@ -1,23 +1,9 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
 #include "kernel/numeric.h"
+#include "trig/quadrant.h"
 
 namespace {
-
-// True when the angle, reduced modulo 360 into [0, 360), lies strictly between
-// 90 and 270. The remainder of |angle| is taken exactly by subtracting 360
-// times falling powers of two; a negative angle's remainder 360 - r lies in
-// that range exactly when r does.
-bool cosine_negative(float angle) {
-  long double r = angle < 0 ? -static_cast<long double>(angle) : static_cast<long double>(angle);
-  if (!(r <= static_cast<long double>(3.4028235e38f))) return false;  // not finite
-  long double step = 360.0L;
-  while (step * 2 <= r) step *= 2;
-  for (; step >= 360.0L; step /= 2) {
-    if (r >= step) r -= step;
-  }
-  return r > 90 && r < 270;
-}
 
 void cartesian_to_polar() {
   console::write_line("Enter cartesian coordinates(x,y)");
@@ -57,7 +43,7 @@ void polar_to_cartesian() {
   const float y = static_cast<float>(static_cast<long double>(r) * s);
   const float one_less = static_cast<float>(1.0L - static_cast<long double>(s) * s);
   const float c = static_cast<float>(sq_root(one_less));
-  const float cosine = cosine_negative(angle) ? -c : c;
+  const float cosine = cosine_is_negative(angle) ? -c : c;
   const float x = static_cast<float>(static_cast<long double>(r) * cosine);
   console::write_line("cartesion coordinates are:");
   console::write("Answer=(");
