@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test sanitize clean
+.PHONY: all build run test sanitize bench fuzz clean
 
 all: build
 
@@ -26,5 +26,24 @@ sanitize:
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# Kernel and session benchmarks, then the binary through a pipe beside bc.
+bench: build
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSCICALC_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build build-bench -j $(JOBS)
+	./build-bench/scicalc_bench
+	bench/compare.sh $(BUILD)/scicalc
+
+# Fuzzes the menu loop for FUZZ_SECONDS (default 60) with FUZZ_JOBS workers,
+# starting from the committed corpus; new inputs go to build-fuzz/corpus.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+fuzz:
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DSCICALC_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_calculator
+	mkdir -p build-fuzz/corpus build-fuzz/artifacts
+	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -timeout=60 -rss_limit_mb=4096 \
+	  -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) -artifact_prefix=artifacts/ -print_final_stats=1 \
+	  corpus ../tests/fuzz/corpus
+
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
