@@ -1,9 +1,11 @@
 # The two everyday commands: `make run` builds and starts the calculator,
-# `make test` builds it and runs the whole test suite.
+# `make test` builds it and runs the whole test suite. `make install` builds
+# it and installs the program and its manual page under PREFIX.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: all build run test sanitize bench fuzz clean
+.PHONY: all build run test install sanitize bench fuzz clean
 
 all: build
 
@@ -18,6 +20,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The whole suite again with address and undefined-behaviour sanitizers.
 sanitize:

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The calculator at a real terminal: runs the built program in a detached tmux
+# pane of a fixed size, types at it with send-keys and compares the whole
+# visible screen (capture-pane) with what a person should see at each step.
+#
+# Usage: terminal_test.sh PATH-TO-SCICALC
+# Exit status 77 (skipped) when tmux is not installed, except under CI, where
+# a missing tmux is a failure: CI must never skip this test silently.
+set -euo pipefail
+
+binary=${1:?usage: terminal_test.sh PATH-TO-SCICALC}
+case $binary in
+  /*) ;;
+  *) binary=$PWD/$binary ;;
+esac
+[ -x "$binary" ] || { echo "not an executable: $binary" >&2; exit 1; }
+case $binary in
+  *\'*) echo "cannot quote a path holding a single quote: $binary" >&2; exit 1 ;;
+esac
+
+if ! command -v tmux >/dev/null 2>&1; then
+  if [ -n "${CI:-}" ]; then
+    echo "tmux is missing on a CI machine (.ci/run installs it)" >&2
+    exit 1
+  fi
+  echo "tmux is not installed: skipping the terminal test"
+  exit 77
+fi
+
+# A private server on its own socket, no configuration file, and no link to a
+# tmux session this test may itself be running in.
+unset TMUX
+work=$(mktemp -d "${TMPDIR:-/tmp}/scicalc-terminal.XXXXXX")
+socket=$work/tmux.sock
+tm() { tmux -S "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
+
+width=100
+height=50
+timeout_seconds=20
+
+# Starts the calculator in a new session named $1. Something is written first,
+# so the clearing at start has something to remove; after the program ends its
+# exit status is shown beneath it, and the pane stays open to be read.
+start_calculator() {
+  local command="printf 'left over from an earlier command\\n'; "
+  command+="env -u PRINTF_EXPONENT_DIGITS '$binary'; echo \"exit=\$?\"; exec sleep 600"
+  if tm has-session 2>/dev/null; then
+    tm new-session -d -x "$width" -y "$height" -s "$1" "$command"
+  else
+    tm start-server \; set-option -g default-shell /bin/sh \; set-option -g status off \; \
+      new-session -d -x "$width" -y "$height" -s "$1" "$command"
+  fi
+  local size
+  size=$(tm display-message -p -t "$1" '#{pane_width}x#{pane_height}')
+  if [ "$size" != "${width}x${height}" ]; then
+    echo "the pane is $size, not ${width}x${height}" >&2
+    exit 1
+  fi
+}
+
+# The visible screen of session $1, without the empty lines below the text.
+screen() {
+  tm capture-pane -p -t "$1" | awk '{ line[NR] = $0; if ($0 != "") last = NR } END { for (i = 1; i <= last; i++) print line[i] }'
+}
+
+# Waits until the screen of session $1 is exactly $2 (several lines); on
+# timeout shows both and fails. $3 names the step for the failure message.
+expect_screen() {
+  local session=$1 expected=$2 step=$3 actual
+  local deadline=$((SECONDS + timeout_seconds))
+  while :; do
+    actual=$(screen "$session")
+    [ "$actual" = "$expected" ] && return 0
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "FAILED: $step" >&2
+      echo "--- expected screen:" >&2
+      printf '%s\n' "$expected" | cat -n >&2
+      echo "--- actual screen:" >&2
+      printf '%s\n' "$actual" | cat -n >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
+
+type_text() { tm send-keys -t "$1" -l -- "$2"; }
+press() { tm send-keys -t "$1" "$2"; }
+
+banner='                          SCIENTIFIC CALCULATOR'
+farewell='                THANKS FOR USING CALCULATOR'
+# The menu as every pass shows it, from its leading empty line to its prompt;
+# it follows a line that has been ended.
+menu="
+OPERATIONS THAT CAN BE PERFORMED
+
+1.HELP
+2.Standard calculations
+3.Logarithmic
+4.Exponential
+5.Factorial
+6.Trigonometric
+7.Inverse trigonometric
+8.Integration
+9.Differentiation
+10.Quadratic equations
+11.Higher power of any no.
+12.Conversion of c-digits
+13.Conversion of units
+14.Physical constants
+15.Operation on Matrices
+16.Conversion of coordinates
+17.Operations on vectors
+18.Operations on complex numbers
+19.Square root
+20.Equation of plane
+
+21.Enter -1 to close the calculator
+                    ENTER THE OPERATION TO BE PERFORMED"
+standard_rows='1.Addition
+2.Subtraction
+3.Multiplication
+4.Division
+5.Permutation
+6.Combination
+Enter the operation to be performed'
+
+# A whole session: two items, then -1.
+s=session
+start_calculator "$s"
+expect_screen "$s" "$banner
+$menu" "banner and menu on a cleared screen at start"
+type_text "$s" 5
+expect_screen "$s" "$banner
+$menu
+5" "the choice is typed beneath the menu"
+press "$s" Enter
+expect_screen "$s" "Enter no." "after the choice only the factorial prompt shows"
+type_text "$s" 5
+expect_screen "$s" "Enter no.5" "the number is typed on the prompt's own line"
+press "$s" Enter
+expect_screen "$s" "Enter no.5
+Factorial:120
+$menu" "the menu follows beneath the factorial"
+
+type_text "$s" 2
+press "$s" Enter
+expect_screen "$s" "$standard_rows" "after the choice only the standard calculations show"
+type_text "$s" 1
+expect_screen "$s" "${standard_rows}1" "the row is typed on the prompt's own line"
+press "$s" Enter
+expect_screen "$s" "Enter 2 number" "after the row only the addition prompt shows"
+type_text "$s" "0.1 0.2"
+press "$s" Enter
+expect_screen "$s" "Enter 2 number
+0.1 0.2
+Sum is=0.3
+$menu" "the menu follows beneath the sum"
+
+type_text "$s" -1
+press "$s" Enter
+expect_screen "$s" "$farewell
+exit=0" "-1 leaves only the farewell on a cleared screen, exit status 0"
+
+# End of input at the menu.
+s=end_of_input
+start_calculator "$s"
+expect_screen "$s" "$banner
+$menu" "banner and menu at start"
+press "$s" C-d
+expect_screen "$s" "$farewell
+exit=0" "Ctrl-D leaves only the farewell on a cleared screen, exit status 0"
+
+echo "terminal test passed"
