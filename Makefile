@@ -46,9 +46,11 @@ fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DSCICALC_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_calculator
 	mkdir -p build-fuzz/corpus build-fuzz/artifacts
+	rm -f build-fuzz/artifacts/*
 	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -timeout=60 -rss_limit_mb=4096 \
-	  -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) -artifact_prefix=artifacts/ -print_final_stats=1 \
-	  corpus ../tests/fuzz/corpus
+	  $(if $(filter 1,$(FUZZ_JOBS)),,-jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS)) \
+	  -artifact_prefix=artifacts/ -print_final_stats=1 corpus ../tests/fuzz/corpus
+	@if [ -n "$$(ls build-fuzz/artifacts)" ]; then echo "fuzzing found: $$(ls build-fuzz/artifacts)"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-bench build-fuzz

@@ -20,6 +20,16 @@ double root_with_output(double x, std::string& written) {
   return r;
 }
 
+// Whole turns taken away one rounded single-precision step at a time.
+float stepped(float x) {
+  if (x > 0) {
+    while (x > 180) x = static_cast<float>(static_cast<long double>(x) - 360);
+  } else {
+    while (x < -180) x = static_cast<float>(static_cast<long double>(x) + 360);
+  }
+  return x;
+}
+
 }  // namespace
 
 TEST(SquareRoot, GridSearchDownToHundredths) {
@@ -91,25 +101,13 @@ TEST(Sine, SinglePrecisionSeriesInDegrees) {
 TEST(Sine, ReductionOfLargeAngles) {
   // Below 2^27 the direct reduction equals the step-by-step one.
   for (float x : {134217727.0f, -134217727.0f, 123456789.0f, 98765.4321f, -5e7f}) {
-    float stepped = x;
-    if (stepped > 0) {
-      while (stepped > 180) stepped = static_cast<float>(static_cast<long double>(stepped) - 360);
-    } else {
-      while (stepped < -180) stepped = static_cast<float>(static_cast<long double>(stepped) + 360);
-    }
-    EXPECT_EQ(sinefunction(x), sinefunction(stepped)) << x;
+    EXPECT_EQ(sinefunction(x), sinefunction(stepped(x))) << x;
   }
   // Between 2^27 and 2^33 the rounded steps drift from the exact remainder.
   for (float x : {134217728.0f, 134217744.0f, 134218088.0f, 268435456.0f, 268435472.0f, 300000000.0f,
                   536870912.0f, 1e9f, 1073741824.0f, 2147483648.0f, 4294967296.0f, 5e9f, 8589933568.0f,
                   -1e9f, -268435472.0f, -8589933568.0f}) {
-    float stepped = x;
-    if (stepped > 0) {
-      while (stepped > 180) stepped = static_cast<float>(static_cast<long double>(stepped) - 360);
-    } else {
-      while (stepped < -180) stepped = static_cast<float>(static_cast<long double>(stepped) + 360);
-    }
-    EXPECT_EQ(sinefunction(x), sinefunction(stepped)) << x;
+    EXPECT_EQ(sinefunction(x), sinefunction(stepped(x))) << x;
   }
   EXPECT_NE(sinefunction(1e9f), sinefunction(static_cast<float>(std::fmod(1e9, 360.0))));
   // From 2^33 on, the exact remainder: 2^33 = 8589934592 is 152 (mod 360).
