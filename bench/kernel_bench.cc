@@ -2,76 +2,53 @@
 // the normal ranges.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
-#include "console/console.h"
 #include "kernel/numeric.h"
 
 namespace {
 
-void BM_sq_root(benchmark::State& state, double x) {
+// Times routine(x), keeping both the argument and the result opaque.
+template <typename T>
+void BM_routine(benchmark::State& state, T (*routine)(T), T x) {
+  T result{};
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(sq_root(x));
+    result = routine(x);
+    benchmark::DoNotOptimize(result);
   }
 }
-BENCHMARK_CAPTURE(BM_sq_root, two, 2.0);
-BENCHMARK_CAPTURE(BM_sq_root, 123456789, 123456789.0);
-BENCHMARK_CAPTURE(BM_sq_root, near_2147395600, 2147395599.99);
-BENCHMARK_CAPTURE(BM_sq_root, 1e300, 1e300);
 
-void BM_sinefunction(benchmark::State& state, float x) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(sinefunction(x));
-  }
+void BM_double(benchmark::State& state, double (*routine)(double), double x) { BM_routine(state, routine, x); }
+void BM_single(benchmark::State& state, float (*routine)(float), float x) { BM_routine(state, routine, x); }
+void BM_extended(benchmark::State& state, long double (*routine)(long double), long double x) {
+  BM_routine(state, routine, x);
 }
-BENCHMARK_CAPTURE(BM_sinefunction, 30, 30.0f);
-BENCHMARK_CAPTURE(BM_sinefunction, 1e6, 1e6f);
-BENCHMARK_CAPTURE(BM_sinefunction, 1e9, 1e9f);
 
-void BM_inverse_sin(benchmark::State& state, long double x) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(inverse_sin(x));
-  }
-}
-BENCHMARK_CAPTURE(BM_inverse_sin, 0.5, 0.5L);
-BENCHMARK_CAPTURE(BM_inverse_sin, 1, 1.0L);
-
-void BM_logarithm(benchmark::State& state, double x) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(logarithm(x));
-  }
-}
-BENCHMARK_CAPTURE(BM_logarithm, 2, 2.0);
-BENCHMARK_CAPTURE(BM_logarithm, 1000, 1000.0);
-
-void BM_exponential(benchmark::State& state, double x) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(exponential(x));
-  }
-}
-BENCHMARK_CAPTURE(BM_exponential, 1, 1.0);
-BENCHMARK_CAPTURE(BM_exponential, 10, 10.0);
-
-void BM_factorial(benchmark::State& state, double n) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(n);
-    benchmark::DoNotOptimize(factorial(n));
-  }
-}
-BENCHMARK_CAPTURE(BM_factorial, 170, 170.0);
+BENCHMARK_CAPTURE(BM_double, sq_root/2, sq_root, 2.0);
+BENCHMARK_CAPTURE(BM_double, sq_root/123456789, sq_root, 123456789.0);
+BENCHMARK_CAPTURE(BM_double, sq_root/2147395599.99, sq_root, 2147395599.99);
+BENCHMARK_CAPTURE(BM_double, sq_root/1e300, sq_root, 1e300);
+BENCHMARK_CAPTURE(BM_single, sinefunction/30, sinefunction, 30.0f);
+BENCHMARK_CAPTURE(BM_single, sinefunction/1e6, sinefunction, 1e6f);
+BENCHMARK_CAPTURE(BM_single, sinefunction/1e9, sinefunction, 1e9f);
+BENCHMARK_CAPTURE(BM_extended, inverse_sin/0.5, inverse_sin, 0.5L);
+BENCHMARK_CAPTURE(BM_extended, inverse_sin/1, inverse_sin, 1.0L);
+BENCHMARK_CAPTURE(BM_double, logarithm/2, logarithm, 2.0);
+BENCHMARK_CAPTURE(BM_double, logarithm/1000, logarithm, 1000.0);
+BENCHMARK_CAPTURE(BM_double, exponential/1, exponential, 1.0);
+BENCHMARK_CAPTURE(BM_double, exponential/10, exponential, 10.0);
+BENCHMARK_CAPTURE(BM_double, factorial/20, factorial, 20.0);
+BENCHMARK_CAPTURE(BM_double, factorial/170, factorial, 170.0);
 
 void BM_higher_power(benchmark::State& state, double base, double exponent) {
+  double result = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(base);
-    benchmark::DoNotOptimize(higher_power(base, exponent));
+    benchmark::DoNotOptimize(exponent);
+    result = higher_power(base, exponent);
+    benchmark::DoNotOptimize(result);
   }
 }
-BENCHMARK_CAPTURE(BM_higher_power, 10_308, 10.0, 308.0);
-BENCHMARK_CAPTURE(BM_higher_power, 3_minus20, 3.0, -20.0);
+BENCHMARK_CAPTURE(BM_higher_power, 2^10, 2.0, 10.0);
+BENCHMARK_CAPTURE(BM_higher_power, 10^308, 10.0, 308.0);
 
 }  // namespace
