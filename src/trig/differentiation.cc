@@ -5,13 +5,6 @@
 
 namespace {
 
-// The cosine of a from its sine s, signed by quadrant; every step single.
-float signed_cosine(float a, float s) {
-  float t = static_cast<float>(1.0L - static_cast<long double>(s) * s);
-  float m = static_cast<float>(sq_root(static_cast<double>(t)));
-  return cosine_is_negative(a) ? -m : m;
-}
-
 // x / y formed in extended precision and stored as single.
 float quotient(long double x, long double y) { return static_cast<float>(x / y); }
 

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "kernel/numeric.h"
+
 bool cosine_is_negative(float angle) {
   long double r = static_cast<long double>(angle);
   if (r < 0) r = -r;
@@ -15,4 +17,14 @@ bool cosine_is_negative(float angle) {
   }
   // A negative angle reduces to 360 - r, which lies in (90, 270) exactly when r does.
   return r > 90.0L && r < 270.0L;
+}
+
+float cosine_magnitude(float s) {
+  float t = static_cast<float>(1.0L - static_cast<long double>(s) * s);
+  return static_cast<float>(sq_root(static_cast<double>(t)));
+}
+
+float signed_cosine(float angle, float s) {
+  float m = cosine_magnitude(s);
+  return cosine_is_negative(angle) ? -m : m;
 }

@@ -5,4 +5,11 @@
 // lies strictly between 90 and 270; infinities and NaN give false.
 bool cosine_is_negative(float angle);
 
+// The magnitude of the cosine from the single-precision sine s: the root of
+// 1 - s * s, every step stored as single precision.
+float cosine_magnitude(float s);
+
+// That magnitude, negated when the angle's cosine is negative.
+float signed_cosine(float angle, float s);
+
 #endif

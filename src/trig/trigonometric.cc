@@ -19,18 +19,6 @@ float without_turns(float angle) {
   return static_cast<float>(static_cast<long double>(angle) - 360.0L * q);
 }
 
-// The magnitude of the cosine from the sine s, in single precision.
-float cosine_magnitude(float s) {
-  float t = static_cast<float>(1.0L - static_cast<long double>(s) * s);
-  return static_cast<float>(sq_root(static_cast<double>(t)));
-}
-
-// The cosine of the angle as read, signed by its quadrant.
-float signed_cosine(float angle, float s) {
-  float m = cosine_magnitude(s);
-  return cosine_is_negative(angle) ? -m : m;
-}
-
 // "Answer=" and the value, leaving the line open.
 void write_answer(float value) {
   console::write("Answer=");
