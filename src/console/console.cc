@@ -28,9 +28,10 @@ Read extract(T& value) {
     ended = true;
     return Read::end;
   }
+  // Dropping the rest of the line is not a read: should it run into the end
+  // of the input, the next read is the one that finds the input ended.
   in.clear();
   in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  if (in.eof()) ended = true;
   return Read::not_a_number;
 }
 

@@ -12,7 +12,9 @@ int main() {
   std::ostream out(&out_buffer);
   console::FdInBuf in_buffer(STDIN_FILENO, out);
   std::istream in(&in_buffer);
-  console::attach({&in, &out, isatty(STDOUT_FILENO) == 1, console::exponent_digits_from_environment()});
+  // The screen is cleared only where a person reads it: both ends a terminal.
+  const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+  console::attach({&in, &out, terminal, console::exponent_digits_from_environment()});
   int status = run_calculator();
   out.flush();
   return status;
