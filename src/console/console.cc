@@ -1,35 +1,92 @@
 #include "console/console.h"
 
-#include <istream>
-#include <limits>
-#include <locale>
-#include <ostream>
+#include <charconv>
+#include <cstring>
+
+#include "console/channel.h"
+#include "console/extraction.h"
+#include "console/read_in_place.h"
+#include "console/streams.h"
 
 namespace console {
 
 namespace {
 
 Setup current{nullptr, nullptr, false, ExponentDigits::three};
+Source* in = nullptr;
+Sink* out = nullptr;
+// The buffers over the streams of a Setup that gives no buffers of its own.
+StreamSource stream_source;
+StreamSink stream_sink;
+
 bool ended = false;
 bool abandoned = false;
+// The input reported its end to a read and nothing has been read since: the
+// next read finds the end without asking again (a stream's eofbit).
+bool at_end = false;
 
 enum class Read { number, not_a_number, interrupted, end };
 
-// Reads one number by formatted extraction. After a non-number the error is
-// cleared and the rest of the offending line dropped.
+// The blanks formatted extraction skips in the classic locale.
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Skips blanks, asking for more input as the buffer empties; false when the
+// input ends first.
+bool skip_blanks() {
+  for (;;) {
+    while (in->next < in->end && is_blank(*in->next)) ++in->next;
+    if (in->next < in->end) return true;
+    if (!in->fill()) return false;
+  }
+}
+
+// Drops the input up to and including the next line end, or to the end of
+// the input.
+void drop_line() {
+  for (;;) {
+    void* line_end = std::memchr(in->next, '\n', static_cast<std::size_t>(in->end - in->next));
+    if (line_end != nullptr) {
+      in->next = static_cast<char*>(line_end) + 1;
+      return;
+    }
+    in->next = in->end;
+    if (!in->fill()) {
+      at_end = true;
+      return;
+    }
+  }
+}
+
+// Reads one number as formatted extraction does: in place when the token
+// allows (console/read_in_place.h), by the extraction itself otherwise. After
+// a non-number the rest of the offending line is dropped.
 template <typename T>
 Read extract(T& value) {
-  std::istream& in = *current.in;
   abandoned = false;
   if (ended) {
     value = T();
     return Read::end;
   }
-  if (in >> value) return Read::number;
-  if (in.eof()) {
+  bool number = false;
+  if (!at_end) {
+    if (!skip_blanks()) {
+      at_end = true;
+    } else {
+      const char* next = in->next;
+      if (read_in_place(next, in->end, value)) {
+        in->next = const_cast<char*>(next);
+        return Read::number;
+      }
+      Extraction extraction = extract_formatted(*in, value);
+      if (extraction.ended) at_end = true;
+      number = extraction.number;
+    }
+  }
+  if (number) return Read::number;
+  if (at_end) {
     if (current.take_interrupt != nullptr && current.take_interrupt()) {
       // The line being typed was dropped; the next read waits for a new one.
-      in.clear();
+      at_end = false;
       value = T();
       abandoned = true;
       return Read::interrupted;
@@ -39,8 +96,7 @@ Read extract(T& value) {
   }
   // Dropping the rest of the line is not a read: should it run into the end
   // of the input, the next read is the one that finds the input ended.
-  in.clear();
-  in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  drop_line();
   return Read::not_a_number;
 }
 
@@ -55,39 +111,72 @@ bool read_in_dialogue(T& value) {
 
 void attach(const Setup& setup) {
   current = setup;
-  current.in->imbue(std::locale::classic());
-  current.out->imbue(std::locale::classic());
+  if (setup.source != nullptr) {
+    in = setup.source;
+  } else {
+    stream_source.bind(*setup.in);
+    in = &stream_source;
+  }
+  if (setup.sink != nullptr) {
+    out = setup.sink;
+  } else {
+    stream_sink.bind(*setup.out);
+    out = &stream_sink;
+  }
   ended = false;
   abandoned = false;
+  at_end = false;
 }
 
-// Text goes straight to the stream's buffer: nothing here formats or can fail
-// half-way, so the stream's own per-call checks would only cost time.
-void write(std::string_view text) {
-  current.out->rdbuf()->sputn(text.data(), static_cast<std::streamsize>(text.size()));
-}
+void write(std::string_view text) { out->write(text.data(), text.size()); }
 
-void end_line() { current.out->rdbuf()->sputc('\n'); }
+void end_line() { out->write("\n", 1); }
 
 void write_line(std::string_view text) {
   write(text);
   end_line();
 }
 
-void write_single(float value) { write(format_double(static_cast<double>(value), current.exponent_digits)); }
+namespace {
 
-void write_double(double value) { write(format_double(value, current.exponent_digits)); }
+// Formats straight into the output buffer when it has room, through a
+// small local buffer otherwise.
+template <typename T, typename Put>
+void write_number(T value, Put put) {
+  if (out->end - out->next > static_cast<std::ptrdiff_t>(kNumberRoom)) {
+    out->next = put(out->next, value, current.exponent_digits);
+    return;
+  }
+  char text[kNumberRoom];
+  char* end = put(text, value, current.exponent_digits);
+  out->write(text, static_cast<std::size_t>(end - text));
+}
 
-void write_extended(long double value) { write(format_extended(value, current.exponent_digits)); }
+// Whole numbers in the classic locale's form: digits with a leading minus,
+// no grouping, which is what to_chars writes.
+template <typename T>
+void write_whole(T value) {
+  char text[24];
+  std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+  out->write(text, static_cast<std::size_t>(end.ptr - text));
+}
 
-void write_int(long long value) { *current.out << value; }
+}  // namespace
 
-void write_uint(unsigned long long value) { *current.out << value; }
+void write_single(float value) { write_number(static_cast<double>(value), put_double); }
+
+void write_double(double value) { write_number(value, put_double); }
+
+void write_extended(long double value) { write_number(value, put_extended); }
+
+void write_int(long long value) { write_whole(value); }
+
+void write_uint(unsigned long long value) { write_whole(value); }
 
 void clear() {
   if (!current.terminal) return;
   write(current.clear_text);
-  current.out->flush();
+  out->flush();
 }
 
 bool read_int(int& value) { return read_in_dialogue(value); }

@@ -10,6 +10,9 @@
 // Operations talk to the user only through these functions.
 namespace console {
 
+class Source;
+class Sink;
+
 // Where the dialogue goes: the streams, whether a person reads them at a
 // terminal, and how exponents are written.
 struct Setup {
@@ -22,9 +25,14 @@ struct Setup {
   // Asked when the input reports its end: true (once) when the wait for a
   // line was interrupted by Ctrl-C instead. Null where that cannot happen.
   bool (*take_interrupt)() = nullptr;
+  // The console's own buffers (console/channel.h), used in place of the
+  // streams when given: the program's descriptors need no C++ stream.
+  Source* source = nullptr;
+  Sink* sink = nullptr;
 };
 
-// Binds the console to the given streams and forgets any earlier end of input.
+// Binds the console to the given streams or buffers and forgets any earlier
+// end of input.
 void attach(const Setup& setup);
 
 // Writes text exactly as given.

@@ -22,10 +22,8 @@ void wait_until_ready(int fd, short events) {
 
 bool try_again(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 
-}  // namespace
-
-namespace {
 void (*failure_cleanup)() = nullptr;
+
 }  // namespace
 
 void set_failure_cleanup(void (*cleanup)()) { failure_cleanup = cleanup; }
@@ -45,15 +43,18 @@ void fail_on_descriptor(const char* what, int error) {
   std::_Exit(1);
 }
 
-FdOutBuf::FdOutBuf(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+FdSink::FdSink(int fd) : fd_(fd) {
+  next = buffer_;
+  end = buffer_ + sizeof buffer_;
+}
 
-FdOutBuf::~FdOutBuf() { drain(); }
+FdSink::~FdSink() { drain(next); }
 
-void FdOutBuf::drain() {
-  const char* next = pbase();
-  const char* end = pptr();
-  while (next < end) {
-    ssize_t written = ::write(fd_, next, static_cast<size_t>(end - next));
+// Writes out the buffer up to `last` and empties it.
+void FdSink::drain(const char* last) {
+  const char* from = buffer_;
+  while (from < last) {
+    ssize_t written = ::write(fd_, from, static_cast<size_t>(last - from));
     if (written < 0) {
       int error = errno;
       if (error == EINTR) continue;
@@ -63,57 +64,44 @@ void FdOutBuf::drain() {
       }
       fail_on_descriptor("write", error);
     }
-    next += written;
+    from += written;
   }
-  setp(buffer_, buffer_ + sizeof buffer_);
+  next = buffer_;
 }
 
-std::string FdOutBuf::take_open_line() {
-  char* end = pptr();
-  char* start = end;
-  while (start > pbase() && start[-1] != '\n') --start;
-  std::string open(start, end);
-  pbump(static_cast<int>(start - end));
-  drain();
+// Fills the buffer to its end, writes it out whole, and goes on: the
+// descriptor sees 64 KiB blocks however the text was cut into writes.
+void FdSink::put(const char* data, std::size_t size) {
+  while (size > 0) {
+    std::size_t room = static_cast<std::size_t>(end - next);
+    if (room == 0) {
+      drain(next);
+      continue;
+    }
+    std::size_t piece = size < room ? size : room;
+    std::memcpy(next, data, piece);
+    next += piece;
+    data += piece;
+    size -= piece;
+  }
+}
+
+void FdSink::flush() { drain(next); }
+
+std::string FdSink::take_open_line() {
+  char* start = next;
+  while (start > buffer_ && start[-1] != '\n') --start;
+  std::string open(start, next);
+  drain(start);
   return open;
 }
 
-FdOutBuf::int_type FdOutBuf::overflow(int_type ch) {
-  drain();
-  if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-    *pptr() = traits_type::to_char_type(ch);
-    pbump(1);
-  }
-  return traits_type::not_eof(ch);
+FdSource::FdSource(int fd, Sink& before_wait) : fd_(fd), before_wait_(before_wait) {
+  next = buffer_;
+  end = buffer_;
 }
 
-int FdOutBuf::sync() {
-  drain();
-  return 0;
-}
-
-std::streamsize FdOutBuf::xsputn(const char* data, std::streamsize count) {
-  std::streamsize done = 0;
-  while (done < count) {
-    std::streamsize room = epptr() - pptr();
-    if (room == 0) {
-      drain();
-      continue;
-    }
-    std::streamsize piece = count - done < room ? count - done : room;
-    std::memcpy(pptr(), data + done, static_cast<size_t>(piece));
-    pbump(static_cast<int>(piece));
-    done += piece;
-  }
-  return done;
-}
-
-FdInBuf::FdInBuf(int fd, std::ostream& before_wait) : fd_(fd), before_wait_(before_wait) {
-  setg(buffer_, buffer_, buffer_);
-}
-
-FdInBuf::int_type FdInBuf::underflow() {
-  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+bool FdSource::fill() {
   before_wait_.flush();
   for (;;) {
     ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
@@ -126,9 +114,9 @@ FdInBuf::int_type FdInBuf::underflow() {
       }
       fail_on_descriptor("read", error);
     }
-    if (got == 0) return traits_type::eof();
-    setg(buffer_, buffer_, buffer_ + got);
-    return traits_type::to_int_type(*gptr());
+    next = buffer_;
+    end = buffer_ + got;
+    return got > 0;
   }
 }
 

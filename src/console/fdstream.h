@@ -1,9 +1,9 @@
 #ifndef SCICALC_CONSOLE_FDSTREAM_H
 #define SCICALC_CONSOLE_FDSTREAM_H
 
-#include <ostream>
-#include <streambuf>
 #include <string>
+
+#include "console/channel.h"
 
 namespace console {
 
@@ -18,22 +18,22 @@ void set_failure_cleanup(void (*cleanup)());
 // Buffered output to a file descriptor; written out only when full or flushed.
 // A descriptor in non-blocking mode is waited on; any other write error ends
 // the program (fail_on_descriptor).
-class FdOutBuf : public std::streambuf {
+class FdSink : public Sink {
  public:
-  explicit FdOutBuf(int fd);
-  ~FdOutBuf() override;
+  explicit FdSink(int fd);
+  ~FdSink() override;
+  FdSink(const FdSink&) = delete;
+  FdSink& operator=(const FdSink&) = delete;
+
+  void put(const char* data, std::size_t size) override;
+  void flush() override;
 
   // Writes out everything up to the last line end and hands back, unwritten,
   // what follows it: the start of a line that a line editor shows itself.
   std::string take_open_line();
 
- protected:
-  int_type overflow(int_type ch) override;
-  int sync() override;
-  std::streamsize xsputn(const char* data, std::streamsize count) override;
-
  private:
-  void drain();
+  void drain(const char* last);
   int fd_;
   char buffer_[1 << 16];
 };
@@ -43,16 +43,17 @@ class FdOutBuf : public std::streambuf {
 // the program waits, and output between waits goes out in large writes. A
 // read of nothing is the end of the input; a descriptor in non-blocking mode
 // is waited on; any other read error ends the program.
-class FdInBuf : public std::streambuf {
+class FdSource : public Source {
  public:
-  FdInBuf(int fd, std::ostream& before_wait);
+  FdSource(int fd, Sink& before_wait);
+  FdSource(const FdSource&) = delete;
+  FdSource& operator=(const FdSource&) = delete;
 
- protected:
-  int_type underflow() override;
+  bool fill() override;
 
  private:
   int fd_;
-  std::ostream& before_wait_;
+  Sink& before_wait_;
   char buffer_[1 << 16];
 };
 

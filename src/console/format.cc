@@ -1,8 +1,12 @@
 #include "console/format.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "kernel/x87.h"
 
 namespace console {
 
@@ -16,34 +20,204 @@ ExponentDigits exponent_digits_from_environment() {
 
 namespace {
 
+using u128 = unsigned __int128;
+
 // The C library writes "nan" or "-nan" and exponents of at least two digits;
-// bring its text to the calculator's own form.
-std::string finish(const char* printed, ExponentDigits digits) {
-  std::string text(printed);
-  if (text == "-nan") return "nan";
-  std::string::size_type e = text.find('e');
-  if (e == std::string::npos || digits == ExponentDigits::two) return text;
-  // text[e + 1] is the sign; pad the digits after it to three.
-  std::string::size_type first = e + 2;
-  std::string::size_type count = text.size() - first;
-  if (count < 3) text.insert(first, 3 - count, '0');
-  return text;
+// bring its text, at [out, end), to the calculator's own form.
+char* finish(char* out, char* end, ExponentDigits digits) {
+  if (end - out == 4 && std::memcmp(out, "-nan", 4) == 0) {
+    std::memcpy(out, "nan", 3);
+    return out + 3;
+  }
+  char* e = static_cast<char*>(std::memchr(out, 'e', static_cast<std::size_t>(end - out)));
+  if (e == nullptr || digits == ExponentDigits::two) return end;
+  // e[1] is the sign; pad the digits after it to three.
+  char* first = e + 2;
+  std::ptrdiff_t count = end - first;
+  if (count >= 3) return end;
+  std::ptrdiff_t pad = 3 - count;
+  std::memmove(first + pad, first, static_cast<std::size_t>(count));
+  std::memset(first, '0', static_cast<std::size_t>(pad));
+  return end + pad;
+}
+
+// The shortest exact route to what "%.6g" writes, for any double.
+char* put_double_by_library(char* out, double value, ExponentDigits digits) {
+  std::to_chars_result end = std::to_chars(out, out + kNumberRoom - 8, value, std::chars_format::general, 6);
+  return finish(out, end.ptr, digits);
+}
+
+char* put_extended_by_library(char* out, long double value, ExponentDigits digits) {
+  int written = std::snprintf(out, kNumberRoom - 8, "%.6Lg", value);
+  return finish(out, out + written, digits);
+}
+
+// The six-digit route for the common magnitudes, straight from the binary
+// value. A positive value m x 2^q (m a whole number below 2^64) has the %e
+// exponent x and the digits n (100000 <= n <= 999999) where n is m x 2^q x
+// 10^(5-x) rounded to a whole number, ties to even, as the C library rounds
+// under the default rounding mode. That product is formed exactly in whole
+// numbers: for 5 - x = s >= 0 it is m 5^s / 2^t, whose quotient and
+// remainder come from a shift; for s < 0 it is m / (5^-s 2^(-s-q)), a 64-bit
+// division. The exponent starts from the binary exponent times log10 2 and
+// moves until n has six digits: raised while rounding gives seven (999999.5
+// gives 100000 with the next exponent), lowered while it gives five, so x is
+// the exponent %e prints and n its digits.
+
+// 5^k for k = 0 to 27, all below 2^64.
+constexpr std::uint64_t kPowersOfFive[28] = {
+    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
+    9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL,
+    152587890625ULL, 762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
+    476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL,
+    298023223876953125ULL, 1490116119384765625ULL, 7450580596923828125ULL,
+};
+
+// m x 2^q x 10^s rounded to a whole number, ties to even; false when the
+// exact arithmetic would not fit (which the callers' range rules out).
+bool scaled(std::uint64_t m, int q, int s, std::uint64_t& n) {
+  if (s >= 0) {
+    if (s > 27) return false;
+    u128 product = static_cast<u128>(m) * kPowersOfFive[s];
+    int t = -(q + s);  // the product times 2^-t
+    if (t <= 0 || t >= 128) return false;
+    u128 whole = product >> t;
+    u128 rest = product & ((static_cast<u128>(1) << t) - 1);
+    u128 half = static_cast<u128>(1) << (t - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    if (whole > UINT64_MAX) return false;
+    n = static_cast<std::uint64_t>(whole);
+    return true;
+  }
+  int k = -s;
+  int shift = k - q;  // the divisor is 5^k x 2^shift
+  if (k > 27 || shift < 0 || shift >= 64) return false;
+  u128 divisor = static_cast<u128>(kPowersOfFive[k]) << shift;
+  if (divisor > UINT64_MAX) return false;
+  std::uint64_t d = static_cast<std::uint64_t>(divisor);
+  std::uint64_t whole = m / d;
+  u128 twice_rest = static_cast<u128>(m % d) * 2;
+  if (twice_rest > d || (twice_rest == d && (whole & 1) != 0)) ++whole;
+  n = whole;
+  return true;
+}
+
+// The digit pairs 00 to 99.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the digits of n (100000 to 999999) with %e exponent x in the %g
+// form: fixed for -4 <= x < 6, otherwise d.ddddde+xx, trailing zeros dropped.
+char* spell(char* out, bool negative, std::uint32_t n, int x, ExponentDigits digits) {
+  char d[6];
+  const std::uint32_t high = n / 10000;
+  const std::uint32_t low = n % 10000;
+  std::memcpy(d, kPairs + 2 * high, 2);
+  std::memcpy(d + 2, kPairs + 2 * (low / 100), 2);
+  std::memcpy(d + 4, kPairs + 2 * (low % 100), 2);
+  int last = 5;  // the last digit kept
+  while (last > 0 && d[last] == '0') --last;
+  *out = '-';
+  out += negative;
+  if (x >= -4 && x < 6) {
+    if (x < 0) {
+      // 0.000ddd: the point, then -x - 1 zeros before the digits.
+      std::memcpy(out, "0.0000", 6);
+      out += 1 - x;
+      std::memcpy(out, d, 6);
+      return out + last + 1;
+    }
+    // The whole part's x + 1 digits, then the point and the rest, if any.
+    char text[8];
+    for (int i = 0; i < 7; ++i) text[i] = i <= x ? d[i] : i == x + 1 ? '.' : d[i - 1];
+    std::memcpy(out, text, 8);
+    return out + (last > x ? last + 2 : x + 1);
+  }
+  out[0] = d[0];
+  out[1] = '.';
+  std::memcpy(out + 2, d + 1, 5);
+  out += last > 0 ? last + 2 : 1;
+  *out++ = 'e';
+  *out++ = x < 0 ? '-' : '+';
+  int magnitude = x < 0 ? -x : x;
+  if (digits == ExponentDigits::three || magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+  std::memcpy(out, kPairs + 2 * (magnitude % 100), 2);
+  return out + 2;
+}
+
+// The six-digit route for m x 2^q, m with its top bit at `top`; null when the
+// value lies outside 2^-34 to 2^63, where the library's route is taken.
+char* put_six_digits(char* out, bool negative, std::uint64_t m, int q, int top, ExponentDigits digits) {
+  int binary = q + top;  // 2^binary <= value < 2^(binary + 1)
+  if (binary < -34 || binary > 62) return nullptr;
+  // About binary x log10 2 (1233 / 4096 is just below log10 2).
+  int x = (binary * 1233) >> 12;
+  std::uint64_t n = 0;
+  for (int tries = 0;; ++tries) {
+    if (tries == 4 || !scaled(m, q, 5 - x, n)) return nullptr;
+    if (n >= 1000000) {
+      ++x;
+    } else if (n < 100000) {
+      --x;
+    } else {
+      break;
+    }
+  }
+  return spell(out, negative, static_cast<std::uint32_t>(n), x, digits);
 }
 
 }  // namespace
 
+char* put_double(char* out, double value, ExponentDigits digits) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  if (biased != 0 && biased != 0x7ff) {
+    std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    char* end = put_six_digits(out, negative, m, biased - 1075, 52, digits);
+    if (end != nullptr) return end;
+  } else if ((bits << 1) == 0) {  // +0 or -0
+    if (negative) *out++ = '-';
+    *out++ = '0';
+    return out;
+  }
+  return put_double_by_library(out, value, digits);
+}
+
+char* put_extended(char* out, long double value, ExponentDigits digits) {
+#if SCICALC_X87_SHORTCUTS
+  // The 80-bit layout: 64 significand bits with an explicit leading one, then
+  // the sign and a 15-bit exponent biased by 16383.
+  unsigned char bytes[10];
+  std::memcpy(bytes, &value, sizeof bytes);
+  std::uint64_t m;
+  std::memcpy(&m, bytes, sizeof m);
+  const unsigned top_bits = static_cast<unsigned>(bytes[8]) | static_cast<unsigned>(bytes[9]) << 8;
+  const bool negative = (top_bits >> 15) != 0;
+  const int biased = static_cast<int>(top_bits & 0x7fff);
+  if (biased != 0 && biased != 0x7fff && (m >> 63) != 0) {
+    char* end = put_six_digits(out, negative, m, biased - 16383 - 63, 63, digits);
+    if (end != nullptr) return end;
+  } else if (biased == 0 && m == 0) {  // +0 or -0
+    if (negative) *out++ = '-';
+    *out++ = '0';
+    return out;
+  }
+#endif
+  return put_extended_by_library(out, value, digits);
+}
+
 std::string format_double(double value, ExponentDigits digits) {
-  // The shortest exact route to what "%.6g" writes.
-  char buffer[64];
-  std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::general, 6);
-  *end.ptr = '\0';
-  return finish(buffer, digits);
+  char text[kNumberRoom];
+  return std::string(text, put_double(text, value, digits));
 }
 
 std::string format_extended(long double value, ExponentDigits digits) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.6Lg", value);
-  return finish(buffer, digits);
+  char text[kNumberRoom];
+  return std::string(text, put_extended(text, value, digits));
 }
 
 }  // namespace console

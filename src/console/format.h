@@ -1,6 +1,7 @@
 #ifndef SCICALC_CONSOLE_FORMAT_H
 #define SCICALC_CONSOLE_FORMAT_H
 
+#include <cstddef>
 #include <string>
 
 namespace console {
@@ -11,7 +12,15 @@ enum class ExponentDigits { three, two };
 // Reads PRINTF_EXPONENT_DIGITS: two digits only when it is set and begins with 0, 1 or 2.
 ExponentDigits exponent_digits_from_environment();
 
-// Six significant digits in the %g style, from the value's own precision.
+// Room enough for any number put_double or put_extended writes.
+constexpr std::size_t kNumberRoom = 64;
+
+// Writes the value at `out` with six significant digits in the %g style, from
+// the value's own precision, and returns the end of what it wrote.
+char* put_double(char* out, double value, ExponentDigits digits);
+char* put_extended(char* out, long double value, ExponentDigits digits);
+
+// The same, as a string.
 std::string format_double(double value, ExponentDigits digits);
 std::string format_extended(long double value, ExponentDigits digits);
 

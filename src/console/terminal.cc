@@ -8,9 +8,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <istream>
-#include <ostream>
-#include <streambuf>
 #include <string>
 
 #include "console/console.h"
@@ -89,9 +86,9 @@ bool take_interrupt() {
 // are kept in memory for Up, Down and Ctrl-R. The text already written on
 // the line being read becomes the editor's prompt, so it is written once and
 // the editor knows where the typing starts.
-class EditorInBuf : public std::streambuf {
+class EditorSource : public Source {
  public:
-  explicit EditorInBuf(FdOutBuf& out) : out_(out) {
+  explicit EditorSource(FdSink& out) : out_(out) {
     editor_ = el_init("scicalc", stdin, stdout, stderr);
     history_ = history_init();
     HistEvent event;
@@ -100,8 +97,8 @@ class EditorInBuf : public std::streambuf {
     el_set(editor_, EL_CLIENTDATA, this);
     el_set(editor_, EL_EDITOR, "emacs");
     el_set(editor_, EL_HIST, history, history_);
-    el_set(editor_, EL_PROMPT, &EditorInBuf::prompt_of);
-    el_set(editor_, EL_GETCFN, &EditorInBuf::read_key);
+    el_set(editor_, EL_PROMPT, &EditorSource::prompt_of);
+    el_set(editor_, EL_GETCFN, &EditorSource::read_key);
     el_set(editor_, EL_SIGNAL, 0);
     // The keys users expect of a line editor, whatever the terminal sends.
     const char* const bindings[][2] = {
@@ -111,20 +108,18 @@ class EditorInBuf : public std::streambuf {
         {"\\eOF", "ed-move-to-end"},       {"\\e[4~", "ed-move-to-end"},  {"\\e[8~", "ed-move-to-end"},
     };
     for (const auto& binding : bindings) el_set(editor_, EL_BIND, binding[0], binding[1], nullptr);
-    setg(nullptr, nullptr, nullptr);
   }
 
-  ~EditorInBuf() override {
+  ~EditorSource() override {
     el_end(editor_);
     history_end(history_);
   }
 
-  EditorInBuf(const EditorInBuf&) = delete;
-  EditorInBuf& operator=(const EditorInBuf&) = delete;
+  EditorSource(const EditorSource&) = delete;
+  EditorSource& operator=(const EditorSource&) = delete;
 
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  bool fill() override {
+    next = end = nullptr;
     prompt_ = out_.take_open_line();
     // Ctrl-C and resizing reach the program only while it waits for a key.
     sigset_t blocked;
@@ -145,14 +140,15 @@ class EditorInBuf : public std::streambuf {
     std::fflush(stdout);
     if (interrupted_flag) {
       el_reset(editor_);  // the line being typed is dropped
-      out_.sputn("^C\n", 3);
-      return traits_type::eof();
+      out_.write("^C\n", 3);
+      return false;
     }
-    if (line == nullptr || count <= 0) return traits_type::eof();
+    if (line == nullptr || count <= 0) return false;
     line_.assign(line, static_cast<std::size_t>(count));
     remember(line_);
-    setg(&line_[0], &line_[0], &line_[0] + line_.size());
-    return traits_type::to_int_type(*gptr());
+    next = &line_[0];
+    end = next + line_.size();
+    return true;
   }
 
  private:
@@ -165,10 +161,10 @@ class EditorInBuf : public std::streambuf {
     history(history_, &event, H_ENTER, text.c_str());
   }
 
-  static EditorInBuf* of(EditLine* editor) {
+  static EditorSource* of(EditLine* editor) {
     void* data = nullptr;
     el_get(editor, EL_CLIENTDATA, &data);
-    return static_cast<EditorInBuf*>(data);
+    return static_cast<EditorSource*>(data);
   }
 
   static char* prompt_of(EditLine* editor) { return &of(editor)->prompt_[0]; }
@@ -176,7 +172,7 @@ class EditorInBuf : public std::streambuf {
   // One key from the terminal. Ctrl-C, which arrives only while this waits,
   // ends the editor's read as a failure; the caller sees the flag.
   static int read_key(EditLine* editor, wchar_t* key) {
-    EditorInBuf* self = of(editor);
+    EditorSource* self = of(editor);
     for (;;) {
       if (interrupted_flag) return -1;
       if (resized) {
@@ -200,7 +196,7 @@ class EditorInBuf : public std::streambuf {
     }
   }
 
-  FdOutBuf& out_;
+  FdSink& out_;
   EditLine* editor_;
   History* history_;
   std::string prompt_;
@@ -211,14 +207,12 @@ class EditorInBuf : public std::streambuf {
 }  // namespace
 
 int run_with_standard_streams(int (*session)()) {
-  FdOutBuf out_buffer(STDOUT_FILENO);
-  std::ostream out(&out_buffer);
+  FdSink out(STDOUT_FILENO);
   const ExponentDigits digits = exponent_digits_from_environment();
   // A person reads the screen only where both ends are a terminal.
   if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) {
-    FdInBuf in_buffer(STDIN_FILENO, out);
-    std::istream in(&in_buffer);
-    attach({&in, &out, false, digits});
+    FdSource in(STDIN_FILENO, out);
+    attach({nullptr, nullptr, false, digits, "", nullptr, &in, &out});
     int status = session();
     out.flush();
     return status;
@@ -231,9 +225,8 @@ int run_with_standard_streams(int (*session)()) {
   if (kind.known) {
     install_signal_handlers();
     {
-      EditorInBuf in_buffer(out_buffer);
-      std::istream in(&in_buffer);
-      attach({&in, &out, true, digits, kind.clear.c_str(), take_interrupt});
+      EditorSource in(out);
+      attach({nullptr, nullptr, true, digits, kind.clear.c_str(), take_interrupt, &in, &out});
       status = session();
       out.flush();
     }
@@ -241,9 +234,8 @@ int run_with_standard_streams(int (*session)()) {
     reset_signal_handlers();
   } else {
     // No editor where the terminal cannot move its cursor (TERM unset or dumb).
-    FdInBuf in_buffer(STDIN_FILENO, out);
-    std::istream in(&in_buffer);
-    attach({&in, &out, true, digits, kind.clear.c_str()});
+    FdSource in(STDIN_FILENO, out);
+    attach({nullptr, nullptr, true, digits, kind.clear.c_str(), nullptr, &in, &out});
     status = session();
     out.flush();
   }

@@ -1,5 +1,7 @@
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "console/console.h"
@@ -26,6 +28,16 @@ bool read_binary(std::vector<int>& digits) {
     digits.push_back(digit);
   }
   return true;
+}
+
+// higher_power(2, place), without its passes: doubling a double is exact up to
+// 2^1023, the step to 2^1024 overflows to +inf, and +inf stays +inf.
+double power_of_two(std::size_t place) {
+  if (place >= 1024) return std::numeric_limits<double>::infinity();
+  std::uint64_t bits = static_cast<std::uint64_t>(1023 + place) << 52;
+  double power;
+  std::memcpy(&power, &bits, sizeof power);
+  return power;
 }
 
 // The weight of a place below 64: 2 to the place, truncated to a whole number.
@@ -104,7 +116,7 @@ void binary_to_deci_s() {
   }
   double sum = 0;
   for (std::size_t k = n - 1; k >= 1; --k) {
-    double weight = higher_power(2.0, static_cast<double>(n - 1 - k));
+    double weight = power_of_two(n - 1 - k);
     sum = static_cast<double>(static_cast<long double>(sum) +
                               static_cast<long double>(digits[k]) * static_cast<long double>(weight));
   }

@@ -1,8 +1,32 @@
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
 #include "geometry/geometry.h"
 #include "geometry/matrix_io.h"
+
+namespace {
+
+// A shared order of 0 or less leaves every entry the empty sum +0, for which
+// write_entry writes "Answer=0 ": the rows go out in large ready-made pieces.
+void write_zero_block(int rows, int columns) {
+  constexpr int kPiece = 4096;  // entries in one piece
+  static const std::string piece = [] {
+    std::string text;
+    for (int j = 0; j < kPiece; ++j) text += "Answer=0 ";
+    return text;
+  }();
+  const std::size_t entry = piece.size() / kPiece;
+  for (int i = 0; i < rows; ++i) {
+    int left = columns;
+    for (; left >= kPiece; left -= kPiece) console::write(piece);
+    console::write(std::string_view(piece).substr(0, entry * static_cast<std::size_t>(left)));
+    console::end_line();
+  }
+}
+
+}  // namespace
 
 void matrix_multiplication() {
   int r1, c1, r2, c2;
@@ -20,8 +44,11 @@ void matrix_multiplication() {
   if (!read_elements(element_count(r1, c1), first)) return;
   if (!read_elements(element_count(r2, c2), second)) return;
   if (element_count(r1, c2) == 0) return;
-  // Each entry is summed as it is written; a shared order of 0 or less leaves
-  // every entry the empty sum 0.
+  if (c1 <= 0) {
+    write_zero_block(r1, c2);
+    return;
+  }
+  // Each entry is summed as it is written.
   for (long long i = 0; i < r1; ++i) {
     for (long long j = 0; j < c2; ++j) {
       double sum = 0.0;

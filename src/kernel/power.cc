@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "kernel/numeric.h"
+#include "kernel/power_step.h"
+#include "kernel/x87.h"
 
 namespace {
 
@@ -14,24 +16,37 @@ bool same_bits(double a, double b) {
   return x == y;
 }
 
-// Applies `step` to `value` `passes` times. Each result depends only on the one
-// before it, so once a result repeats the one two steps back the sequence has
-// settled into period 1 or 2, and the rest follows from the parity of what is
-// left. This ends at once for results that are +-inf, 0, NaN or stuck.
-template <typename Step>
-double repeat(double value, std::int64_t passes, Step step) {
-  double two_back = value;
-  double one_back = value;
-  for (std::int64_t done = 0; done < passes; ++done) {
-    double next = step(one_back);
-    if (same_bits(next, two_back)) {
-      std::int64_t left = passes - done - 1;
-      return left % 2 == 0 ? next : one_back;
-    }
-    two_back = one_back;
-    one_back = next;
+// Passes between two looks at whether the sequence has settled.
+constexpr std::int64_t kBlock = 512;
+
+// Applies `step` to `value` `passes` times, by `run`, which makes a given
+// number of passes with nothing but the step on its chain. Each result depends
+// only on the one before it, so once a result repeats the one two steps back
+// the sequence has settled into period 1 or 2, and the rest follows from the
+// parity of what is left. That is looked at after every block of passes, not
+// after every pass: the result is the same, only found later. It ends soon
+// for results that are +-inf, 0, NaN or stuck.
+template <typename Step, typename Run>
+double repeat(double value, std::int64_t passes, Step step, Run run) {
+  double x = value;
+  std::int64_t left = passes;
+  while (left > 0) {
+    std::int64_t block = left < kBlock ? left : kBlock;
+    x = run(x, block);
+    left -= block;
+    if (left < 2) continue;
+    double one = step(x);
+    double two = step(one);
+    left -= 2;
+    if (same_bits(two, x)) return left % 2 == 0 ? two : one;
+    x = two;
   }
-  return one_back;
+  return x;
+}
+
+// Division passes of the negative exponents: the x87 step each time.
+double extended_over(double r, double base) {
+  return static_cast<double>(static_cast<long double>(r) / static_cast<long double>(base));
 }
 
 long double power_by_squaring(long double base, std::uint64_t n) {
@@ -70,21 +85,125 @@ constexpr double kCounterLimit = 2147483647.0;
 
 }  // namespace
 
+double extended_times(double r, double base) {
+  return static_cast<double>(static_cast<long double>(r) * static_cast<long double>(base));
+}
+
+#if SCICALC_X87_SHORTCUTS
+
+namespace {
+
+// Why the double product p = r x base, when accepted here, equals the x87
+// step, which rounds the exact product P to 64 significant bits and then to
+// 53 (the double's):
+// - The fused multiply-add gives e = P - p exactly when that difference is
+//   representable. It is a multiple of the product of the operands' last
+//   places, each at least 2^-52 of the operand's leading power of two, so at
+//   least 2^-105 of p's; with p's biased exponent 54 or more that is at least
+//   2^-1074, and |e| <= u/2 needs at most 53 bits of it. p is then a normal
+//   double; the x87's rounding to double overflows only from the midpoint
+//   above the largest double on, and the test below keeps P from midpoints.
+// - Rounding to 53 bits maps every point strictly between two neighbouring
+//   53-bit midpoints to the same double. p is the nearest double to P, so P
+//   lies within p +- u/2 (u the last place of p); when p is not a power of
+//   two both midpoints p +- u/2 lie in p's binade, where the 64-bit spacing
+//   is u / 2^11.
+// - If |e| < u/2 - u/2^12, P is more than half a 64-bit spacing from the
+//   nearer midpoint (and farther from the other), so rounding P to 64 bits,
+//   which is monotone and keeps every 64-bit number (the midpoints are) in
+//   place, lands strictly between the same two midpoints, and the second
+//   rounding gives p. Only products within 2^-12 of a last place from a
+//   midpoint, powers of two and the ends of the range take the x87 step.
+// - The test on the bits: u/2 - u/2^12 is 1.1111111111b x 2^(b - 1077) for
+//   p's biased exponent b, a double whose bits are (b - 54) x 2^52 plus
+//   0x3ff x 2^42, and doubles of one sign are ordered as their bits. For
+//   b = 54 the same bits stand for a value a little below the bound, which
+//   only rejects more; below 54 they are negative and reject every e; an
+//   infinite or NaN p gives an infinite or NaN e, larger than any bound.
+__attribute__((target("avx,fma"), always_inline)) inline bool fused_product(double r, double base, double& p) {
+  constexpr std::uint64_t kExponent = 0x7ffULL << 52;
+  constexpr std::uint64_t kFraction = (1ULL << 52) - 1;
+  constexpr std::uint64_t kMagnitude = ~(1ULL << 63);
+  constexpr std::uint64_t kOffset = (54ULL << 52) - (0x3ffULL << 42);
+  p = r * base;
+  const double e = __builtin_fma(r, base, -p);
+  std::uint64_t bits;
+  std::memcpy(&bits, &p, sizeof bits);
+  std::uint64_t error_bits;
+  std::memcpy(&error_bits, &e, sizeof error_bits);
+  // Negative when |e| reaches the bound, or when p's fraction is zero.
+  const std::uint64_t room = (bits & kExponent) - kOffset - 1 - (error_bits & kMagnitude);
+  const std::uint64_t fraction_left = (bits & kFraction) - 1;
+  return static_cast<std::int64_t>(room | fraction_left) >= 0;
+}
+
+// One pass of the fused product, falling back to the x87 step where the
+// product is not accepted.
+__attribute__((target("avx,fma"), always_inline)) inline double fused_pass(double r, double base) {
+  double p;
+  if (__builtin_expect(!fused_product(r, base, p), 0)) p = extended_times(r, base);
+  return p;
+}
+
+// `count` passes of the fused product, two at a time so that the running
+// product goes from register to register without a copy on its chain.
+__attribute__((target("avx,fma"))) double run_fused(double r, double base, std::int64_t count) {
+  std::int64_t i = 0;
+  for (; i + 2 <= count; i += 2) r = fused_pass(fused_pass(r, base), base);
+  if (i < count) r = fused_pass(r, base);
+  return r;
+}
+
+}  // namespace
+
+bool fused_product_available() {
+  static const bool available = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") && __builtin_cpu_supports("fma");
+  }();
+  return available;
+}
+
+__attribute__((target("avx,fma"))) bool fused_times(double r, double base, double& p) {
+  return fused_product(r, base, p);
+}
+
+#else
+
+bool fused_product_available() { return false; }
+
+bool fused_times(double, double, double&) { return false; }
+
+#endif
+
+double repeat_times(double r, double base, std::int64_t passes) {
+  auto step = [base](double x) { return extended_times(x, base); };
+#if SCICALC_X87_SHORTCUTS
+  if (fused_product_available()) {
+    return repeat(r, passes, step, [base](double x, std::int64_t count) { return run_fused(x, base, count); });
+  }
+#endif
+  return repeat(r, passes, step, [base](double x, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) x = extended_times(x, base);
+    return x;
+  });
+}
+
 double higher_power(double base, double exponent) {
   double result = 1;
   if (exponent == 0) return 1;
   if (exponent > 0) {
     if (exponent >= kCounterLimit) return static_cast<double>(large_power(base, exponent));
-    return repeat(result, static_cast<std::int64_t>(exponent), [base](double r) {
-      return static_cast<double>(static_cast<long double>(r) * static_cast<long double>(base));
-    });
+    return repeat_times(result, base, static_cast<std::int64_t>(exponent));
   }
   exponent = -exponent;
   if (exponent >= kCounterLimit) return static_cast<double>(1.0L / large_power(base, exponent));
   // A NaN exponent makes no pass and leaves the result at 1.
   std::int64_t passes = exponent >= 1 ? static_cast<std::int64_t>(exponent) : 0;
-  return repeat(result, passes, [base](double r) {
-    return static_cast<double>(static_cast<long double>(r) / static_cast<long double>(base));
+  auto step = [base](double r) { return extended_over(r, base); };
+  return repeat(result, passes, step, [base](double r, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) r = extended_over(r, base);
+    return r;
   });
 }
 

@@ -120,11 +120,28 @@ float sinefunction(float x) {
   return result;
 }
 
+// For |x| <= 1 the loop may end as soon as a term leaves the sum unchanged:
+// - Every factor is below 1 and not negative. x * x rounds to at most 1,
+//   and the two products with 2i - 1 to at most (2i - 1)^2, exactly
+//   representable, since rounding is monotone and never passes a
+//   representable bound. (2i - 1)^2 / (2i (2i + 1)) is 1 - (6i - 1) / (4i^2 +
+//   2i), at most 1 - 1.4e-4 for i <= 9999, so the rounded quotient stays
+//   below 1. Hence no term is larger in magnitude than the one before, and
+//   every term has the sign of x (or is zero).
+// - The sum then has the sign of x as well. If sum + t rounds to sum, a later
+//   term t' of the same sign and no larger lies between 0 and t, so sum + t'
+//   lies between sum and sum + t; rounding to nearest is monotone (ties
+//   included), so sum + t' rounds to a value between sum and the rounding of
+//   sum + t, which is sum: the sum never changes again.
+// Beyond 1 the factors exceed 1 and every pass is made.
 long double inverse_sin(long double x) {
+  const bool settles = x >= -1 && x <= 1;
   long double sum = 0;
   long double term = x;
   for (int i = 1; i <= 9999; ++i) {
-    sum = sum + term;
+    const long double next_sum = sum + term;
+    if (settles && next_sum == sum) break;
+    sum = next_sum;
     long double odd = 2 * i - 1;
     term = term * ((((x * x) * odd) * odd) / (static_cast<long double>(2 * i) * (2 * i + 1)));
     // From a zero term on every pass adds zero.

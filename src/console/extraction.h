@@ -1,0 +1,25 @@
+#ifndef SCICALC_CONSOLE_EXTRACTION_H
+#define SCICALC_CONSOLE_EXTRACTION_H
+
+#include "console/channel.h"
+
+namespace console {
+
+// What a formatted extraction from a source did.
+struct Extraction {
+  bool number;  // a number was read (the stream's failbit stayed clear)
+  bool ended;   // the input ended on the way (the stream's eofbit was set)
+};
+
+// One number read from the source by the C++ stream's formatted extraction,
+// in the classic locale, leaving the source just past what it took: the rules
+// every shape of input follows that the reads in place do not take. The
+// stream is built on first use, so runs that never need it never build one.
+Extraction extract_formatted(Source& source, int& value);
+Extraction extract_formatted(Source& source, float& value);
+Extraction extract_formatted(Source& source, double& value);
+Extraction extract_formatted(Source& source, long double& value);
+
+}  // namespace console
+
+#endif
