@@ -105,15 +105,17 @@ namespace {
 //   above the largest double on, and the test below keeps P from midpoints.
 // - Rounding to 53 bits maps every point strictly between two neighbouring
 //   53-bit midpoints to the same double. p is the nearest double to P, so P
-//   lies within p +- u/2 (u the last place of p); when p is not a power of
-//   two both midpoints p +- u/2 lie in p's binade, where the 64-bit spacing
-//   is u / 2^11.
-// - If |e| < u/2 - u/2^12, P is more than half a 64-bit spacing from the
-//   nearer midpoint (and farther from the other), so rounding P to 64 bits,
-//   which is monotone and keeps every 64-bit number (the midpoints are) in
-//   place, lands strictly between the same two midpoints, and the second
-//   rounding gives p. Only products within 2^-12 of a last place from a
-//   midpoint, powers of two and the ends of the range take the x87 step.
+//   lies within p +- u/2 (u the last place of p). The midpoints next to p are
+//   p +- u/2, except that below a power of two p the lower one is p - u/4;
+//   every one of them is a 64-bit number, and near each the 64-bit spacing is
+//   u / 2^11 (u / 2^12 below a power of two).
+// - If |e| < u/2 - u/2^12, P is more than half a 64-bit spacing from p +- u/2,
+//   so rounding P to 64 bits, which is monotone and keeps 64-bit numbers in
+//   place, does not reach either, and the second rounding gives p. Below a
+//   power of two P may round to the midpoint p - u/4 itself, but that tie
+//   goes to p, whose significand is even (the double below it is odd). Only
+//   products within 2^-12 of a last place from a midpoint p +- u/2, and the
+//   ends of the range, take the x87 step.
 // - The test on the bits: u/2 - u/2^12 is 1.1111111111b x 2^(b - 1077) for
 //   p's biased exponent b, a double whose bits are (b - 54) x 2^52 plus
 //   0x3ff x 2^42, and doubles of one sign are ordered as their bits. For
@@ -122,7 +124,6 @@ namespace {
 //   infinite or NaN p gives an infinite or NaN e, larger than any bound.
 __attribute__((target("avx,fma"), always_inline)) inline bool fused_product(double r, double base, double& p) {
   constexpr std::uint64_t kExponent = 0x7ffULL << 52;
-  constexpr std::uint64_t kFraction = (1ULL << 52) - 1;
   constexpr std::uint64_t kMagnitude = ~(1ULL << 63);
   constexpr std::uint64_t kOffset = (54ULL << 52) - (0x3ffULL << 42);
   p = r * base;
@@ -131,10 +132,8 @@ __attribute__((target("avx,fma"), always_inline)) inline bool fused_product(doub
   std::memcpy(&bits, &p, sizeof bits);
   std::uint64_t error_bits;
   std::memcpy(&error_bits, &e, sizeof error_bits);
-  // Negative when |e| reaches the bound, or when p's fraction is zero.
-  const std::uint64_t room = (bits & kExponent) - kOffset - 1 - (error_bits & kMagnitude);
-  const std::uint64_t fraction_left = (bits & kFraction) - 1;
-  return static_cast<std::int64_t>(room | fraction_left) >= 0;
+  const std::int64_t bound = static_cast<std::int64_t>((bits & kExponent) - kOffset);
+  return static_cast<std::int64_t>(error_bits & kMagnitude) < bound;
 }
 
 // One pass of the fused product, falling back to the x87 step where the

@@ -1,0 +1,112 @@
+// inverse_sin ends its loop once a term leaves the sum unchanged, for
+// arguments from -1 to 1. It must give the very bits of the literal 9999
+// passes: here on a million arguments spread over [-1, 1], more of them near
+// the ends where the series converges slowly, on edge values, and beyond 1.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "kernel/numeric.h"
+
+namespace {
+
+// The series exactly as it is defined: 9999 passes, no early end.
+long double literal_inverse_sin(long double x) {
+  constexpr long double pi = 3.141592653589793;
+  long double sum = 0;
+  long double term = x;
+  for (int i = 1; i <= 9999; ++i) {
+    sum = sum + term;
+    long double odd = 2 * i - 1;
+    term = term * ((((x * x) * odd) * odd) / (static_cast<long double>(2 * i) * (2 * i + 1)));
+  }
+  return (sum * 180) / pi;
+}
+
+bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+void expect_literal(long double x) {
+  const long double expected = literal_inverse_sin(x);
+  const long double got = inverse_sin(x);
+  ASSERT_TRUE(same_bits(got, expected) || (got != got && expected != expected))
+      << std::hexfloat << x << ": " << got << " vs " << expected;
+}
+
+struct Random {
+  std::uint64_t state;
+  std::uint64_t next() {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  }
+  // A long double in [0, 1) with all 64 bits random.
+  long double unit() { return std::ldexp(static_cast<long double>(next()), -64); }
+};
+
+// Arguments for one shard: uniform in [-1, 1], and as many with 1 - |x|
+// spread over many binades, where the loop runs longest before it stops.
+void check_shard(std::uint64_t seed, int count) {
+  Random random{seed};
+  for (int i = 0; i < count; ++i) {
+    long double x = random.unit();
+    if (i % 2 == 1) x = 1 - std::ldexp(random.unit(), -static_cast<int>(random.next() % 40));
+    if (random.next() & 1) x = -x;
+    expect_literal(x);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
+
+TEST(InverseSineEarlyStop, EdgeValues) {
+  const long double one_below = 1 - std::ldexp(1.0L, -64);
+  const long double values[] = {
+      0.0L, -0.0L, 1.0L, one_below, 1 - std::ldexp(1.0L, -63), 1 - std::ldexp(3.0L, -64), 0.5L, 0.1L, 0.9L,
+      0.99L, 0.999L, 0.9999L, 0.99999L, 0.999999L, 0.8660254037844386L, 0.7071067811865476L,
+      std::ldexp(1.0L, -32), std::ldexp(1.0L, -8000), std::numeric_limits<long double>::denorm_min(),
+      std::numeric_limits<long double>::min(),
+      // Beyond 1 every pass is made (the terms grow).
+      1 + std::ldexp(1.0L, -63), 1.0001L, 1.01L, 1.5L, 2.0L,
+  };
+  for (long double v : values) {
+    expect_literal(v);
+    expect_literal(-v);
+  }
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  EXPECT_TRUE(inverse_sin(nan) != inverse_sin(nan));
+}
+
+// The rounding fact the early stop rests on, near ties: once s + t rounds to
+// s, so does s + t' for every t' from 0 to t, of either sign.
+TEST(InverseSineEarlyStop, ASmallerTermOfTheSameSignLeavesTheSumAlone) {
+  Random random{0x6a09e667f3bcc909ULL};
+  int unchanged = 0;
+  for (int i = 0; i < 300000; ++i) {
+    const long double s = std::ldexp(1 + random.unit(), static_cast<int>(random.next() % 200) - 100);
+    const long double tie = std::ldexp(1.0L, std::ilogb(s) - 64);  // half a last place of s
+    // t at the tie, just below it, and at random below it.
+    const long double t = i % 3 == 0 ? tie : i % 3 == 1 ? tie * (1 - std::ldexp(1.0L, -20)) : tie * random.unit();
+    for (long double sign : {1.0L, -1.0L}) {
+      const long double sum = sign * s;
+      const long double term = sign * t;
+      if (sum + term != sum) continue;
+      ++unchanged;
+      const long double smaller = term * random.unit();
+      ASSERT_EQ(sum + smaller, sum) << std::hexfloat << sum << " " << term << " " << smaller;
+    }
+  }
+  EXPECT_GT(unchanged, 400000);
+}
+
+// A million arguments in sixteen shards, so that they run side by side.
+class InverseSineShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(InverseSineShard, AgreesWithTheLiteralLoop) {
+  check_shard(0x243f6a8885a308d3ULL + 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(GetParam()), 62500);
+}
+
+INSTANTIATE_TEST_SUITE_P(InverseSineEarlyStop, InverseSineShard, ::testing::Range(0, 16));

@@ -1,0 +1,253 @@
+// The console's reads against formatted stream extraction: the numbers read
+// in place from the buffer, and whole dialogues of reads over input that
+// arrives a few characters at a time, must give the same bits, the same
+// "Wrong input"s and the same leftovers as the extraction the console used to
+// do on its own.
+#include <cstdint>
+#include <cstring>
+#include <istream>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "console/read_in_place.h"
+
+namespace {
+
+template <typename T>
+bool same_bits(T a, T b) {
+  return std::memcmp(&a, &b, sizeof(T) == 16 ? 10 : sizeof(T)) == 0;  // long double: its 80 bits
+}
+
+// Extraction of one value from the start of `text` in the classic locale:
+// whether it succeeded, the value, and how many characters it took.
+template <typename T>
+struct Extracted {
+  bool number;
+  T value;
+  std::size_t taken;
+};
+
+template <typename T>
+Extracted<T> extract(const std::string& text) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  T value{};
+  bool number = static_cast<bool>(in >> value);
+  in.clear();
+  std::streamoff at = in.tellg();
+  return {number, value, at < 0 ? text.size() : static_cast<std::size_t>(at)};
+}
+
+// Checks read_in_place on `text`: when it reads, extraction reads the same
+// bits and takes as many characters. Returns whether it read.
+template <typename T>
+bool check_in_place(const std::string& text) {
+  const char* next = text.data();
+  T value{};
+  if (!console::read_in_place(next, text.data() + text.size(), value)) {
+    EXPECT_EQ(next, text.data()) << "moved without reading: [" << text << "]";
+    return false;
+  }
+  Extracted<T> expected = extract<T>(text);
+  EXPECT_TRUE(expected.number) << "[" << text << "]";
+  EXPECT_TRUE(same_bits(value, expected.value)) << "[" << text << "] " << value << " vs " << expected.value;
+  EXPECT_EQ(static_cast<std::size_t>(next - text.data()), expected.taken) << "[" << text << "]";
+  return true;
+}
+
+// Tokens built at random from the characters that can make up a number,
+// and a few that cannot, each followed by one more character.
+std::string random_token(std::uint64_t& state) {
+  static const char kChars[] = "0123456789012345678901234567890123456789..eE+-+- x\n";
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  std::size_t length = 1 + next() % 14;
+  if (next() % 16 == 0) length += 30;  // long mantissas now and then
+  std::string token;
+  for (std::size_t i = 0; i <= length; ++i) token += kChars[next() % (sizeof kChars - 1)];
+  return token;
+}
+
+}  // namespace
+
+TEST(ReadInPlace, TrickyTokensAgreeWithExtraction) {
+  const char* const tokens[] = {
+      "0 ", "-0 ", "+0 ", "007 ", "12.5 ", "-12.5\n", "+.5 ", ".5 ", "5. ", "1.e5 ", "1e5 ", "1E+5 ", "1e-5 ",
+      "1.5.3 ", "1e5e ", "1e5.3 ", "0x1A ", "12abc ", "1e ", "1e+ ", "1e- ", "e5 ", ". ", "+ ", "- ", "-. ",
+      ".e5 ", "+-5 ", "--5 ", "1e400 ", "-1e400 ", "1e-400 ", "4e-320 ", "2.4703282292062327e-324 ",
+      "2.4703282292062328e-324 ", "1.7976931348623157e308 ", "1.7976931348623159e308 ", "3.4028235e38 ",
+      "3.4028236e38 ", "1e-46 ", "1e4932 ", "1.18973149535723176502e4932 ", "1e-4951 ", "1e-4960 ",
+      "123456789 ", "-123456789 ", "1234567890 ", "2147483647 ", "2147483648 ", "-2147483648 ", "-2147483649 ",
+      "99999999999999999999 ", "000000000001 ", "0.1000000000000000055511151231257827021181583404541015625 ",
+      "9007199254740993 ", "9007199254740993.0000000000000000000001 ", "1\t", "1\r", "1\v", "1\f",
+  };
+  for (const char* token : tokens) {
+    check_in_place<int>(token);
+    check_in_place<float>(token);
+    check_in_place<double>(token);
+    check_in_place<long double>(token);
+  }
+  // The plain forms are the ones read in place: the test is not vacuous.
+  for (const char* token : {"12.5 ", "-0 ", ".5\n", "1e-5 ", "1.e5 ", "4e-320 "}) {
+    EXPECT_TRUE(check_in_place<double>(token)) << token;
+    EXPECT_TRUE(check_in_place<long double>(token)) << token;
+  }
+  for (const char* token : {"12 ", "-7.5 ", "+123456789x"}) EXPECT_TRUE(check_in_place<int>(token)) << token;
+  // A token that reaches the end of what is buffered is left to the extraction.
+  for (const char* token : {"12", "-12", "-"}) EXPECT_FALSE(check_in_place<int>(token)) << token;
+  for (const char* token : {"12", "12.5", "1e5", "1e", "-"}) EXPECT_FALSE(check_in_place<double>(token)) << token;
+}
+
+TEST(ReadInPlace, RandomTokensAgreeWithExtraction) {
+  std::uint64_t state = 0x9e3779b97f4a7c15ULL;
+  int read[4] = {};
+  for (int i = 0; i < 100000; ++i) {
+    std::string token = random_token(state);
+    read[0] += check_in_place<int>(token);
+    read[1] += check_in_place<float>(token);
+    read[2] += check_in_place<double>(token);
+    read[3] += check_in_place<long double>(token);
+    if (::testing::Test::HasFailure()) break;
+  }
+  for (int count : read) EXPECT_GT(count, 10000);
+}
+
+namespace {
+
+// A stream buffer that hands out its text a few characters at a time, so
+// that tokens are cut at every place by the ends of what is buffered.
+class TrickleBuf : public std::streambuf {
+ public:
+  TrickleBuf(std::string text, std::size_t step) : text_(std::move(text)), step_(step) {}
+
+ protected:
+  int_type underflow() override {
+    if (at_ >= text_.size()) return traits_type::eof();
+    std::size_t count = std::min(step_, text_.size() - at_);
+    char* start = &text_[at_];
+    setg(start, start, start + count);
+    at_ += count;
+    return traits_type::to_int_type(*start);
+  }
+
+ private:
+  std::string text_;
+  std::size_t step_;
+  std::size_t at_ = 0;
+};
+
+enum class Kind { whole, single, real, extended };
+
+// One read of the kind, through the console; what it gives, as text.
+std::string console_read(Kind kind) {
+  std::ostringstream seen;
+  seen.precision(21);
+  switch (kind) {
+    case Kind::whole: {
+      int v = 0;
+      if (console::read_int(v)) seen << v;
+      break;
+    }
+    case Kind::single: {
+      float v = 0;
+      if (console::read_single(v)) seen << v;
+      break;
+    }
+    case Kind::real: {
+      double v = 0;
+      if (console::read_double(v)) seen << v;
+      break;
+    }
+    case Kind::extended: {
+      long double v = 0;
+      if (console::read_extended(v)) seen << v;
+      break;
+    }
+  }
+  return seen.str();
+}
+
+// The same read as the console used to make it: formatted extraction, and
+// after a non-number "Wrong input" and the rest of the line dropped.
+template <typename T>
+std::string stream_read(std::istream& in, std::string& written, bool& ended) {
+  T v{};
+  std::ostringstream seen;
+  seen.precision(21);
+  if (in >> v) {
+    seen << v;
+  } else if (in.eof()) {
+    ended = true;
+  } else {
+    written += "Wrong input\n";
+    in.clear();
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return seen.str();
+}
+
+std::string reference_read(Kind kind, std::istream& in, std::string& written, bool& ended) {
+  switch (kind) {
+    case Kind::whole: return stream_read<int>(in, written, ended);
+    case Kind::single: return stream_read<float>(in, written, ended);
+    case Kind::real: return stream_read<double>(in, written, ended);
+    case Kind::extended: return stream_read<long double>(in, written, ended);
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(ConsoleReads, DialoguesAgreeWithExtractionWhereverTheInputIsCut) {
+  std::uint64_t state = 0x2545f4914f6cdd1dULL;
+  for (int round = 0; round < 400; ++round) {
+    std::string input;
+    for (int k = 0; k < 40; ++k) input += random_token(state);
+    const std::size_t step = 1 + round % 9;
+    TrickleBuf trickle(input, step);
+    std::istream in(&trickle);
+    std::ostringstream out;
+    console::attach({&in, &out, false, console::ExponentDigits::three});
+    std::istringstream reference(input);
+    reference.imbue(std::locale::classic());
+    std::string written;
+    bool ended = false;
+    for (int read = 0; read < 200 && !ended; ++read) {
+      Kind kind = static_cast<Kind>((read + round) % 4);
+      std::string got = console_read(kind);
+      std::string expected = reference_read(kind, reference, written, ended);
+      ASSERT_EQ(got, expected) << "round " << round << " read " << read << " input [" << input << "]";
+      ASSERT_EQ(console::input_ended(), ended) << "round " << round << " read " << read;
+      ASSERT_EQ(out.str(), written) << "round " << round << " read " << read;
+    }
+    ASSERT_TRUE(ended);
+  }
+}
+
+TEST(ConsoleWrites, WholeNumbersAsTheStreamWritesThem) {
+  std::istringstream in;
+  std::ostringstream out;
+  console::attach({&in, &out, false, console::ExponentDigits::three});
+  std::ostringstream expected;
+  expected.imbue(std::locale::classic());
+  for (long long v : {0LL, -1LL, 7LL, 1234567890123LL, std::numeric_limits<long long>::min(),
+                      std::numeric_limits<long long>::max()}) {
+    console::write_int(v);
+    console::write(" ");
+    expected << v << " ";
+  }
+  console::write_uint(std::numeric_limits<unsigned long long>::max());
+  expected << std::numeric_limits<unsigned long long>::max();
+  EXPECT_EQ(out.str(), expected.str());
+}
