@@ -39,14 +39,20 @@ TEST(SignedBinaryPowers, AgreeWithRepeatedDoublingPastTheLargestPower) {
   int infinite = 0;
   int nan = 0;
   for (std::size_t length : {2, 53, 64, 1000, 1023, 1024, 1025, 1026, 1027, 1100, 2100}) {
-    for (int pattern = 0; pattern < 4; ++pattern) {
+    for (int pattern = 0; pattern < 6; ++pattern) {
       std::vector<int> digits{1};
       for (std::size_t k = 1; k < length; ++k) {
         state ^= state << 13;
         state ^= state >> 7;
         state ^= state << 17;
-        // All flipped to 1, all flipped to 0, random, random with a 2 here and there.
-        int digit = pattern == 0 ? 0 : pattern == 1 ? 1 : static_cast<int>(state % (pattern == 2 ? 2 : 3));
+        // All flipped to 1, all flipped to 0, random, random from -1 to 2,
+        // all -1 (not flipped), and all -1 with a 0 near the top.
+        int digit = pattern == 0   ? 0
+                    : pattern == 1 ? 1
+                    : pattern == 2 ? static_cast<int>(state % 2)
+                    : pattern == 3 ? static_cast<int>(state % 4) - 1
+                                   : -1;
+        if (pattern == 5 && k == 3) digit = 1;
         digits.push_back(digit);
       }
       std::string input = "12\n1\n" + std::to_string(length);

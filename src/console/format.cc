@@ -84,7 +84,8 @@ bool scaled(std::uint64_t m, int q, int s, std::uint64_t& n) {
     u128 whole = product >> t;
     u128 rest = product & ((static_cast<u128>(1) << t) - 1);
     u128 half = static_cast<u128>(1) << (t - 1);
-    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    // Up when the rest passes half, or is half and the whole number odd.
+    whole += rest + (whole & 1) > half;
     if (whole > UINT64_MAX) return false;
     n = static_cast<std::uint64_t>(whole);
     return true;
@@ -97,7 +98,7 @@ bool scaled(std::uint64_t m, int q, int s, std::uint64_t& n) {
   std::uint64_t d = static_cast<std::uint64_t>(divisor);
   std::uint64_t whole = m / d;
   u128 twice_rest = static_cast<u128>(m % d) * 2;
-  if (twice_rest > d || (twice_rest == d && (whole & 1) != 0)) ++whole;
+  whole += twice_rest + (whole & 1) > d;
   n = whole;
   return true;
 }
@@ -108,17 +109,22 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The two digits of k (0 to 99) as the two low bytes of a word, in order.
+std::uint64_t pair(std::uint32_t k) {
+  std::uint16_t both;
+  std::memcpy(&both, kPairs + 2 * k, 2);
+  return both;
+}
+
 // Writes the digits of n (100000 to 999999) with %e exponent x in the %g
 // form: fixed for -4 <= x < 6, otherwise d.ddddde+xx, trailing zeros dropped.
+// The six digits are kept as the six low bytes of a word, first digit lowest.
 char* spell(char* out, bool negative, std::uint32_t n, int x, ExponentDigits digits) {
-  char d[6];
   const std::uint32_t high = n / 10000;
   const std::uint32_t low = n % 10000;
-  std::memcpy(d, kPairs + 2 * high, 2);
-  std::memcpy(d + 2, kPairs + 2 * (low / 100), 2);
-  std::memcpy(d + 4, kPairs + 2 * (low % 100), 2);
-  int last = 5;  // the last digit kept
-  while (last > 0 && d[last] == '0') --last;
+  const std::uint64_t word = pair(high) | pair(low / 100) << 16 | pair(low % 100) << 32;
+  // The last digit other than 0 (the first digit is not 0).
+  const int last = (63 - __builtin_clzll(word ^ 0x303030303030ULL)) / 8;
   *out = '-';
   out += negative;
   if (x >= -4 && x < 6) {
@@ -126,18 +132,18 @@ char* spell(char* out, bool negative, std::uint32_t n, int x, ExponentDigits dig
       // 0.000ddd: the point, then -x - 1 zeros before the digits.
       std::memcpy(out, "0.0000", 6);
       out += 1 - x;
-      std::memcpy(out, d, 6);
+      std::memcpy(out, &word, 8);
       return out + last + 1;
     }
-    // The whole part's x + 1 digits, then the point and the rest, if any.
-    char text[8];
-    for (int i = 0; i < 7; ++i) text[i] = i <= x ? d[i] : i == x + 1 ? '.' : d[i - 1];
-    std::memcpy(out, text, 8);
+    // The whole part's x + 1 digits, the point, then the rest, if any.
+    const int point = 8 * (x + 1);
+    const std::uint64_t whole = word & ((std::uint64_t{1} << point) - 1);
+    const std::uint64_t spelled = whole | std::uint64_t{'.'} << point | (word >> point) << (point + 8);
+    std::memcpy(out, &spelled, 8);
     return out + (last > x ? last + 2 : x + 1);
   }
-  out[0] = d[0];
-  out[1] = '.';
-  std::memcpy(out + 2, d + 1, 5);
+  const std::uint64_t spelled = (word & 0xff) | std::uint64_t{'.'} << 8 | (word >> 8) << 16;
+  std::memcpy(out, &spelled, 8);
   out += last > 0 ? last + 2 : 1;
   *out++ = 'e';
   *out++ = x < 0 ? '-' : '+';
@@ -147,13 +153,24 @@ char* spell(char* out, bool negative, std::uint32_t n, int x, ExponentDigits dig
   return out + 2;
 }
 
-// The six-digit route for m x 2^q, m with its top bit at `top`; null when the
-// value lies outside 2^-34 to 2^63, where the library's route is taken.
-char* put_six_digits(char* out, bool negative, std::uint64_t m, int q, int top, ExponentDigits digits) {
+// 10^k for k = -11 to 20, to the nearest double.
+constexpr double kPowersOfTen[32] = {
+    1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4,
+    1e5,   1e6,   1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20,
+};
+
+// The six-digit route for m x 2^q (about `magnitude`), m with its top bit at
+// `top`; null when the value lies outside 2^-34 to 2^63, where the library's
+// route is taken.
+char* put_six_digits(char* out, bool negative, std::uint64_t m, int q, int top, double magnitude,
+                     ExponentDigits digits) {
   int binary = q + top;  // 2^binary <= value < 2^(binary + 1)
   if (binary < -34 || binary > 62) return nullptr;
-  // About binary x log10 2 (1233 / 4096 is just below log10 2).
+  // About binary x log10 2 (1233 / 4096 is just below log10 2), one more
+  // when the value reaches the next power of ten: a first guess, which the
+  // loop below corrects where it is off.
   int x = (binary * 1233) >> 12;
+  x += magnitude >= kPowersOfTen[x + 12];
   std::uint64_t n = 0;
   for (int tries = 0;; ++tries) {
     if (tries == 4 || !scaled(m, q, 5 - x, n)) return nullptr;
@@ -177,7 +194,7 @@ char* put_double(char* out, double value, ExponentDigits digits) {
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   if (biased != 0 && biased != 0x7ff) {
     std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    char* end = put_six_digits(out, negative, m, biased - 1075, 52, digits);
+    char* end = put_six_digits(out, negative, m, biased - 1075, 52, negative ? -value : value, digits);
     if (end != nullptr) return end;
   } else if ((bits << 1) == 0) {  // +0 or -0
     if (negative) *out++ = '-';
@@ -199,7 +216,8 @@ char* put_extended(char* out, long double value, ExponentDigits digits) {
   const bool negative = (top_bits >> 15) != 0;
   const int biased = static_cast<int>(top_bits & 0x7fff);
   if (biased != 0 && biased != 0x7fff && (m >> 63) != 0) {
-    char* end = put_six_digits(out, negative, m, biased - 16383 - 63, 63, digits);
+    const double magnitude = static_cast<double>(negative ? -value : value);
+    char* end = put_six_digits(out, negative, m, biased - 16383 - 63, 63, magnitude, digits);
     if (end != nullptr) return end;
   } else if (biased == 0 && m == 0) {  // +0 or -0
     if (negative) *out++ = '-';

@@ -40,6 +40,22 @@ double power_of_two(std::size_t place) {
   return power;
 }
 
+// What the sum of the places left after digits[k] makes of a sum that is
+// already infinite or NaN, without adding infinities one by one. NaN stays
+// NaN, and every NaN is written "nan". An infinite sum stays as it is through
+// the finite terms of the places below 1024; from place 1024 on the weight is
+// +inf, and the term of a digit is +inf, -inf or (for 0) NaN, so the sum turns
+// NaN at the first term of the other sign or NaN, and is kept otherwise.
+double settled_sum(const std::vector<int>& digits, std::size_t k, double sum) {
+  if (sum != sum) return sum;
+  const std::size_t n = digits.size();
+  for (std::size_t j = k; j-- > 1;) {
+    if (n - 1 - j < 1024) continue;
+    if (sum > 0 ? digits[j] <= 0 : digits[j] >= 0) return std::numeric_limits<double>::quiet_NaN();
+  }
+  return sum;
+}
+
 // The weight of a place below 64: 2 to the place, truncated to a whole number.
 std::uint64_t whole_weight(std::size_t place) {
   return static_cast<std::uint64_t>(higher_power(2.0, static_cast<double>(place)));
@@ -119,6 +135,10 @@ void binary_to_deci_s() {
     double weight = power_of_two(n - 1 - k);
     sum = static_cast<double>(static_cast<long double>(sum) +
                               static_cast<long double>(digits[k]) * static_cast<long double>(weight));
+    if (sum - sum != 0) {
+      sum = settled_sum(digits, k, sum);
+      break;
+    }
   }
   double answer = static_cast<double>(-(static_cast<long double>(sum) + 1.0L));
   console::write("Answer is: ");

@@ -102,6 +102,40 @@ float reduce_degrees(float x) {
   return reduce_exactly(x);
 }
 
+namespace {
+
+// True when no term of magnitude |term| or less can change the single-
+// precision sum: |term| is at most a quarter of the gap from |sum| to the next
+// float toward zero (the smaller of its two gaps).
+bool sum_settled(float sum, float term) {
+  float magnitude = sum < 0 ? -sum : sum;
+  double gap = 0x1p-149;  // around 0 both gaps are the least subnormal
+  if (magnitude != 0) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    --bits;
+    float below;
+    std::memcpy(&below, &bits, sizeof below);
+    gap = static_cast<double>(magnitude) - below;  // exact
+  }
+  double size = term < 0 ? -static_cast<double>(term) : term;
+  return size <= gap / 4;
+}
+
+}  // namespace
+
+// The loop may end before its terms reach zero, once the sum cannot change:
+// - The reduced angle is at most 180 in magnitude, so |a| is at most pi
+//   rounded to single precision and a x a at most 9.87. From pass 1 on the
+//   divisor is at least 4 x 5, so every factor a x a / divisor, rounded, is
+//   below 1/2 in magnitude and negative: each term is no larger in magnitude
+//   than the one before (rounding is monotone and keeps the earlier term,
+//   a float, in place), and the signs alternate.
+// - If |term| is at most g/4, g the smaller gap between the sum s and its
+//   neighbouring floats, every later term t is too. s + t then lies within
+//   g/4 of s, at least g/4 from the midpoints s - g/2 and s + g/2 (or farther
+//   ones) between s and its neighbours; rounding it to 64 bits moves it by
+//   far less than that, and rounding to single precision gives s again.
 float sinefunction(float x) {
   x = reduce_degrees(x);
   if (x != x) return x;
@@ -111,6 +145,7 @@ float sinefunction(float x) {
   float term = a;
   const long double minus_square = -(static_cast<long double>(a) * a);
   for (std::int64_t i = 0; i < 10000000; ++i) {
+    if (i >= 1 && sum_settled(result, term)) break;
     result = static_cast<float>(static_cast<long double>(result) + term);
     long double divisor = static_cast<long double>((2 * i + 2) * (2 * i + 3));
     term = static_cast<float>(static_cast<long double>(term) * (minus_square / divisor));

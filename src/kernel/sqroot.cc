@@ -9,8 +9,22 @@ namespace {
 
 using u128 = unsigned __int128;
 
+// The largest j with j * j <= n, a bit at a time from the top: each bit is
+// kept when the square with it stays at most n. Below 2^64 in 64 bits.
+std::uint64_t small_whole_root(std::uint64_t n) {
+  if (n == 0) return 0;
+  const int width = 64 - __builtin_clzll(n);
+  std::uint64_t root = 0;
+  for (int bit = (width + 1) / 2 - 1; bit >= 0; --bit) {
+    const std::uint64_t candidate = root | std::uint64_t{1} << bit;  // below 2^32
+    root = candidate * candidate <= n ? candidate : root;
+  }
+  return root;
+}
+
 // The largest j with j * j <= n, by bisection.
 std::uint64_t whole_root(u128 n) {
+  if (n >> 64 == 0) return small_whole_root(static_cast<std::uint64_t>(n));
   int width = 0;
   for (u128 rest = n; rest != 0; rest >>= 1) ++width;
   // The root has at most half as many bits as n, rounded up.
@@ -27,25 +41,47 @@ std::uint64_t whole_root(u128 n) {
   return low;
 }
 
+// The steps of the search: 0, step, step + step, ... accumulated in double,
+// each sum formed in extended precision and stored as a double. Both
+// searches end within 11 steps (the next tenth passes w + 1, the next
+// hundredth the tenth that ended the first search); the tables hold 16, and
+// a search that went on would go on accumulating.
+struct Steps {
+  explicit Steps(double step) {
+    value[0] = 0;
+    for (int k = 1; k < 16; ++k) value[k] = static_cast<double>(static_cast<long double>(value[k - 1]) + step);
+  }
+  double at(int k, double step) const {
+    if (k < 16) return value[k];
+    double d = value[15];
+    for (int i = 15; i < k; ++i) d = static_cast<double>(static_cast<long double>(d) + step);
+    return d;
+  }
+  double value[16];
+};
+
 // The tenths and then the hundredths above the whole part w, stepping by the
 // accumulated double constants 0.1 and 0.01 and testing the squares exactly.
+// The accumulated steps come from tables, so the tests of one search do not
+// wait on each other.
 double fine_search(long double w, double x) {
+  static const Steps tenths(0.1);
+  static const Steps hundredths(0.01);
   const long double target = x;
   double d1 = 0;
-  for (;;) {
+  for (int k = 0;; ++k) {
+    d1 = tenths.at(k, 0.1);
     long double g = w + d1;
     long double next = g + 0.1;
     if (g * g < target && next * next > target) break;
     if (g * g >= target) return static_cast<double>(g);
-    d1 = static_cast<double>(static_cast<long double>(d1) + 0.1);
   }
-  double d2 = 0;
-  for (;;) {
+  for (int k = 0;; ++k) {
+    double d2 = hundredths.at(k, 0.01);
     long double h = (w + d1) + d2;
     long double next = h + 0.01;
     if (h * h < target && next * next > target) return static_cast<double>(h);
     if (h * h >= target) return static_cast<double>(h);
-    d2 = static_cast<double>(static_cast<long double>(d2) + 0.01);
   }
 }
 
