@@ -159,21 +159,49 @@ constexpr double kPowersOfTen[32] = {
     1e5,   1e6,   1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20,
 };
 
-// The six-digit route for m x 2^q (about `magnitude`), m with its top bit at
+// 10^k for k = 0 to 22, each exactly a double.
+constexpr double kExactPowersOfTen[23] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+// What `scaled` gives, found quicker from value x 10^s (or value / 10^-s)
+// formed in the value's own precision: below 2^24 that is within 2^-29 of
+// the exact product (half a last place, at most 2^-53 of it), and its copy in
+// double (exact for a double, rounded for an extended value) within 2^-29
+// more. So a copy at least 2^-28 from the nearest half lies on the same side
+// of it as the exact product, and both round to the same whole number.
+// False for a copy nearer a half (ties among them) and out of range.
+template <typename T>
+bool scaled_quickly(T value, int s, std::uint64_t& n) {
+  if (s > 22 || s < -22) return false;
+  const T power = kExactPowersOfTen[s < 0 ? -s : s];
+  const double y = static_cast<double>(s < 0 ? value / power : value * power);
+  if (!(y < 16777216.0)) return false;
+  const std::int64_t whole = static_cast<std::int64_t>(y);
+  const double fraction = y - static_cast<double>(whole);  // exact
+  const double off_half = fraction - 0.5;
+  if (off_half < 0x1p-28 && off_half > -0x1p-28) return false;
+  n = static_cast<std::uint64_t>(whole) + (off_half > 0);
+  return true;
+}
+
+// The six-digit route for `value` = m x 2^q, positive, m with its top bit at
 // `top`; null when the value lies outside 2^-34 to 2^63, where the library's
 // route is taken.
-char* put_six_digits(char* out, bool negative, std::uint64_t m, int q, int top, double magnitude,
-                     ExponentDigits digits) {
+template <typename T>
+char* put_six_digits(char* out, bool negative, T value, std::uint64_t m, int q, int top, ExponentDigits digits) {
   int binary = q + top;  // 2^binary <= value < 2^(binary + 1)
   if (binary < -34 || binary > 62) return nullptr;
   // About binary x log10 2 (1233 / 4096 is just below log10 2), one more
   // when the value reaches the next power of ten: a first guess, which the
   // loop below corrects where it is off.
   int x = (binary * 1233) >> 12;
-  x += magnitude >= kPowersOfTen[x + 12];
+  x += static_cast<double>(value) >= kPowersOfTen[x + 12];
   std::uint64_t n = 0;
   for (int tries = 0;; ++tries) {
-    if (tries == 4 || !scaled(m, q, 5 - x, n)) return nullptr;
+    if (tries == 4) return nullptr;
+    if (!scaled_quickly(value, 5 - x, n) && !scaled(m, q, 5 - x, n)) return nullptr;
     if (n >= 1000000) {
       ++x;
     } else if (n < 100000) {
@@ -194,7 +222,7 @@ char* put_double(char* out, double value, ExponentDigits digits) {
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   if (biased != 0 && biased != 0x7ff) {
     std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    char* end = put_six_digits(out, negative, m, biased - 1075, 52, negative ? -value : value, digits);
+    char* end = put_six_digits(out, negative, negative ? -value : value, m, biased - 1075, 52, digits);
     if (end != nullptr) return end;
   } else if ((bits << 1) == 0) {  // +0 or -0
     if (negative) *out++ = '-';
@@ -216,8 +244,7 @@ char* put_extended(char* out, long double value, ExponentDigits digits) {
   const bool negative = (top_bits >> 15) != 0;
   const int biased = static_cast<int>(top_bits & 0x7fff);
   if (biased != 0 && biased != 0x7fff && (m >> 63) != 0) {
-    const double magnitude = static_cast<double>(negative ? -value : value);
-    char* end = put_six_digits(out, negative, m, biased - 16383 - 63, 63, magnitude, digits);
+    char* end = put_six_digits(out, negative, negative ? -value : value, m, biased - 16383 - 63, 63, digits);
     if (end != nullptr) return end;
   } else if (biased == 0 && m == 0) {  // +0 or -0
     if (negative) *out++ = '-';

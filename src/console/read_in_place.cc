@@ -25,10 +25,13 @@
 //   rounds the same decimal value correctly too, so it gives the same bits,
 //   and negation is exact. Leading zeros, the case of e and a plus sign do not
 //   change the value.
+// - Most tokens are read quicker still (read_exactly): a whole number and a
+//   power of ten that are both exact make one correctly rounded operation.
 // - A value out of range (an infinity, which extraction turns into a failure,
 //   or an underflow that from_chars reports) is left to the extraction.
-// - Extended precision has no correctly rounded from_chars here, so it is read
-//   by strtold itself in the "C" locale, as the extraction reads it.
+// - Extended precision has no correctly rounded from_chars here, so where
+//   read_exactly does not serve it is read by strtold itself in the "C"
+//   locale, as the extraction reads it.
 namespace console {
 
 namespace {
@@ -41,43 +44,112 @@ bool take_sign(const char*& p, const char* end) {
   return false;
 }
 
-// The end of a real number's unsigned text at p, or null when it has no
-// digit before the exponent, an exponent without digits, or reaches `end`.
-const char* scan_real(const char* p, const char* end) {
+// A real number's unsigned text: where it ends, and its value as a whole
+// number times a power of ten when that is small (the whole number of at
+// most 19 digits, leading zeros not counted, the exponent of at most four
+// digits).
+struct Decimal {
+  const char* last = nullptr;  // null: no digit before the exponent, an
+                               // exponent without digits, or the text reaches `end`
+  bool small = true;
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+Decimal scan_real(const char* p, const char* end) {
+  Decimal d;
   bool digit = false;
   bool point = false;
+  int counted = 0;
   for (; p < end; ++p) {
     if (is_digit(*p)) {
       digit = true;
+      if (d.digits != 0 || *p != '0') {
+        if (++counted > 19) d.small = false;
+        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+      }
+      if (point) --d.exponent;
     } else if (*p == '.' && !point) {
       point = true;
     } else {
       break;
     }
   }
-  if (!digit) return nullptr;
+  if (!digit) return d;
   if (p < end && (*p == 'e' || *p == 'E')) {
     ++p;
-    if (p < end && (*p == '+' || *p == '-')) ++p;
-    const char* digits = p;
-    while (p < end && is_digit(*p)) ++p;
-    if (p == digits) return nullptr;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    const char* first = p;
+    int written = 0;
+    for (; p < end && is_digit(*p); ++p) {
+      if (written * 10 + (*p - '0') > 9999) d.small = false;
+      written = written * 10 + (*p - '0') > 9999 ? 9999 : written * 10 + (*p - '0');
+    }
+    if (p == first) return d;
+    d.exponent += negative ? -written : written;
   }
-  return p < end ? p : nullptr;
+  if (p < end) d.last = p;
+  return d;
+}
+
+// Exactly representable powers of ten, 10^0 to 10^27, in each type: in
+// float to 10^10, in double to 10^22, in extended to 10^27.
+template <typename T>
+constexpr int kExactTens = sizeof(T) == sizeof(float) ? 10 : sizeof(T) == sizeof(double) ? 22 : 27;
+
+template <typename T>
+constexpr T power_of_ten(int k) {
+  T p = 1;
+  for (int i = 0; i < k; ++i) p *= 10;
+  return p;
+}
+
+template <typename T>
+struct Tens {
+  T value[28];
+  constexpr Tens() : value() {
+    for (int k = 0; k < 28; ++k) value[k] = power_of_ten<T>(k);
+  }
+};
+
+// The decimal digits x 10^exponent read by one rounding, as in Clinger's fast
+// path: a whole number and a power of ten both exact in T make their product
+// or quotient, rounded once to T, the correctly rounded value of the decimal,
+// the same bits that strtod, strtof or strtold give. False where either is
+// not exact.
+template <typename T>
+bool read_exactly(const Decimal& d, T& value) {
+  static constexpr Tens<T> tens;
+  constexpr std::uint64_t kExactWhole = sizeof(T) == sizeof(float)    ? std::uint64_t{1} << 24
+                                        : sizeof(T) == sizeof(double) ? std::uint64_t{1} << 53
+                                                                      : UINT64_MAX;
+  if (!d.small || d.digits > kExactWhole) return false;
+  const int k = d.exponent < 0 ? -d.exponent : d.exponent;
+  if (k > kExactTens<T> && d.digits != 0) return false;
+  const T whole = static_cast<T>(d.digits);
+  if (d.digits == 0) {
+    value = whole;
+  } else {
+    value = d.exponent < 0 ? whole / tens.value[k] : whole * tens.value[k];
+  }
+  return true;
 }
 
 template <typename T>
 bool read_with_from_chars(const char*& next, const char* end, T& value) {
   const char* p = next;
   bool negative = take_sign(p, end);
-  const char* last = scan_real(p, end);
-  if (last == nullptr) return false;
+  const Decimal d = scan_real(p, end);
+  if (d.last == nullptr) return false;
   T parsed;
-  std::from_chars_result result = std::from_chars(p, last, parsed, std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != last) return false;
-  if (parsed - parsed != 0) return false;  // an infinity
+  if (!read_exactly(d, parsed)) {
+    std::from_chars_result result = std::from_chars(p, d.last, parsed, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != d.last) return false;
+    if (parsed - parsed != 0) return false;  // an infinity
+  }
   value = negative ? -parsed : parsed;
-  next = last;
+  next = d.last;
   return true;
 }
 
@@ -111,20 +183,23 @@ bool read_in_place(const char*& next, const char* end, double& value) { return r
 bool read_in_place(const char*& next, const char* end, long double& value) {
   const char* p = next;
   bool negative = take_sign(p, end);
-  const char* last = scan_real(p, end);
-  if (last == nullptr) return false;
-  char text[128];
-  std::size_t size = static_cast<std::size_t>(last - p);
-  if (size >= sizeof text) return false;
-  std::memcpy(text, p, size);
-  text[size] = '\0';
-  locale_t locale = c_locale();
-  if (locale == static_cast<locale_t>(0)) return false;
-  char* stop = nullptr;
-  long double parsed = strtold_l(text, &stop, locale);
-  if (stop != text + size || parsed - parsed != 0) return false;
+  const Decimal d = scan_real(p, end);
+  if (d.last == nullptr) return false;
+  long double parsed;
+  if (!read_exactly(d, parsed)) {
+    char text[128];
+    std::size_t size = static_cast<std::size_t>(d.last - p);
+    if (size >= sizeof text) return false;
+    std::memcpy(text, p, size);
+    text[size] = '\0';
+    locale_t locale = c_locale();
+    if (locale == static_cast<locale_t>(0)) return false;
+    char* stop = nullptr;
+    parsed = strtold_l(text, &stop, locale);
+    if (stop != text + size || parsed - parsed != 0) return false;
+  }
   value = negative ? -parsed : parsed;
-  next = last;
+  next = d.last;
   return true;
 }
 

@@ -130,7 +130,9 @@ double sq_root(double x) {
   u128 floor_x = x < kTwoTo63 ? static_cast<u128>(static_cast<std::uint64_t>(x))
                               : static_cast<u128>(x);
   std::uint64_t j = whole_root(floor_x);
-  if (static_cast<double>(static_cast<u128>(j) * j) == x) return static_cast<double>(j);
+  // The square, exact in 64 bits below 2^32 (converted to double alike either way).
+  const double square = j >> 32 == 0 ? static_cast<double>(j * j) : static_cast<double>(static_cast<u128>(j) * j);
+  if (square == x) return static_cast<double>(j);
   if (static_cast<double>(j) >= kTwoTo52) return static_cast<double>(j);
   return fine_search(static_cast<long double>(j), x);
 }

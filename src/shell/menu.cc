@@ -1,5 +1,7 @@
 #include "shell/menu.h"
 
+#include <string_view>
+
 #include "algebra/algebra.h"
 #include "console/console.h"
 #include "convert/convert.h"
@@ -12,7 +14,10 @@ namespace {
 constexpr const char* kBanner = "                          SCIENTIFIC CALCULATOR";
 constexpr const char* kFarewell = "                THANKS FOR USING CALCULATOR";
 
-constexpr const char* kMenuFirst =
+// The line end that opens every pass of the menu loop, and the menu, as
+// one text: written in one piece.
+constexpr std::string_view kMenu =
+    "\n"
     "OPERATIONS THAT CAN BE PERFORMED\n"
     "\n"
     "1.HELP\n"
@@ -24,8 +29,7 @@ constexpr const char* kMenuFirst =
     "7.Inverse trigonometric\n"
     "8.Integration\n"
     "9.Differentiation\n"
-    "10.Quadratic equations";
-constexpr const char* kMenuSecond =
+    "10.Quadratic equations\n"
     "11.Higher power of any no.\n"
     "12.Conversion of c-digits\n"
     "13.Conversion of units\n"
@@ -35,9 +39,10 @@ constexpr const char* kMenuSecond =
     "17.Operations on vectors\n"
     "18.Operations on complex numbers\n"
     "19.Square root\n"
-    "20.Equation of plane\n";
-constexpr const char* kMenuClose = "21.Enter -1 to close the calculator";
-constexpr const char* kMenuPrompt = "                    ENTER THE OPERATION TO BE PERFORMED";
+    "20.Equation of plane\n"
+    "\n"
+    "21.Enter -1 to close the calculator\n"
+    "                    ENTER THE OPERATION TO BE PERFORMED\n";
 
 using Operation = void (*)();
 
@@ -65,12 +70,6 @@ constexpr Operation kOperations[20] = {
     equation_of_plane,
 };
 
-void show_menu() {
-  console::write_line(kMenuFirst);
-  console::write_line(kMenuSecond);
-  console::write_line(kMenuClose);
-  console::write_line(kMenuPrompt);
-}
 
 void farewell() { console::write_line(kFarewell); }
 
@@ -81,8 +80,7 @@ int run_calculator() {
   console::write_line(kBanner);
   int choice = 0;
   while (choice != -1) {
-    console::end_line();
-    show_menu();
+    console::write(kMenu);
     if (!console::read_choice(choice)) break;
     console::clear();
     if (console::interrupted()) continue;  // Ctrl-C at the menu: show it again
