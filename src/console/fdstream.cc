@@ -43,9 +43,9 @@ void fail_on_descriptor(const char* what, int error) {
   std::_Exit(1);
 }
 
-FdSink::FdSink(int fd) : fd_(fd) {
+FdSink::FdSink(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {
   next = buffer_;
-  end = buffer_ + sizeof buffer_;
+  end = buffer_ + size_;
 }
 
 FdSink::~FdSink() { drain(next); }
@@ -96,7 +96,8 @@ std::string FdSink::take_open_line() {
   return open;
 }
 
-FdSource::FdSource(int fd, Sink& before_wait) : fd_(fd), before_wait_(before_wait) {
+FdSource::FdSource(int fd, Sink& before_wait, char* buffer, std::size_t size)
+    : fd_(fd), before_wait_(before_wait), buffer_(buffer), size_(size) {
   next = buffer_;
   end = buffer_;
 }
@@ -104,7 +105,7 @@ FdSource::FdSource(int fd, Sink& before_wait) : fd_(fd), before_wait_(before_wai
 bool FdSource::fill() {
   before_wait_.flush();
   for (;;) {
-    ssize_t got = ::read(fd_, buffer_, sizeof buffer_);
+    ssize_t got = ::read(fd_, buffer_, size_);
     if (got < 0) {
       int error = errno;
       if (error == EINTR) continue;

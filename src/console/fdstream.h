@@ -20,7 +20,8 @@ void set_failure_cleanup(void (*cleanup)());
 // the program (fail_on_descriptor).
 class FdSink : public Sink {
  public:
-  explicit FdSink(int fd);
+  // Writes to fd through the `size` bytes at `buffer`.
+  FdSink(int fd, char* buffer, std::size_t size);
   ~FdSink() override;
   FdSink(const FdSink&) = delete;
   FdSink& operator=(const FdSink&) = delete;
@@ -35,7 +36,8 @@ class FdSink : public Sink {
  private:
   void drain(const char* last);
   int fd_;
-  char buffer_[1 << 16];
+  char* buffer_;
+  std::size_t size_;
 };
 
 // Buffered input from a file descriptor. Just before it would block on the
@@ -45,7 +47,8 @@ class FdSink : public Sink {
 // is waited on; any other read error ends the program.
 class FdSource : public Source {
  public:
-  FdSource(int fd, Sink& before_wait);
+  // Reads fd into the `size` bytes at `buffer`.
+  FdSource(int fd, Sink& before_wait, char* buffer, std::size_t size);
   FdSource(const FdSource&) = delete;
   FdSource& operator=(const FdSource&) = delete;
 
@@ -54,7 +57,8 @@ class FdSource : public Source {
  private:
   int fd_;
   Sink& before_wait_;
-  char buffer_[1 << 16];
+  char* buffer_;
+  std::size_t size_;
 };
 
 }  // namespace console

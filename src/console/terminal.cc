@@ -206,12 +206,20 @@ class EditorSource : public Source {
 
 }  // namespace
 
+namespace {
+
+// The blocks standard output and input go through.
+char output_block[1 << 16];
+char input_block[1 << 16];
+
+}  // namespace
+
 int run_with_standard_streams(int (*session)()) {
-  FdSink out(STDOUT_FILENO);
+  FdSink out(STDOUT_FILENO, output_block, sizeof output_block);
   const ExponentDigits digits = exponent_digits_from_environment();
   // A person reads the screen only where both ends are a terminal.
   if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) {
-    FdSource in(STDIN_FILENO, out);
+    FdSource in(STDIN_FILENO, out, input_block, sizeof input_block);
     attach({nullptr, nullptr, false, digits, "", nullptr, &in, &out});
     int status = session();
     out.flush();
@@ -232,9 +240,10 @@ int run_with_standard_streams(int (*session)()) {
     }
     restore_settings();
     reset_signal_handlers();
+    std::fflush(stdout);  // whatever the line editor left in its stream
   } else {
     // No editor where the terminal cannot move its cursor (TERM unset or dumb).
-    FdSource in(STDIN_FILENO, out);
+    FdSource in(STDIN_FILENO, out, input_block, sizeof input_block);
     attach({nullptr, nullptr, true, digits, kind.clear.c_str(), nullptr, &in, &out});
     status = session();
     out.flush();

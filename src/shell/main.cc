@@ -1,4 +1,8 @@
+#include <cstdlib>
+
 #include "console/terminal.h"
 #include "shell/menu.h"
 
-int main() { return console::run_with_standard_streams(run_calculator); }
+// Everything the session wrote is sent on before it returns, so the process
+// ends at once: no exit handlers, which would have nothing left to do.
+int main() { std::_Exit(console::run_with_standard_streams(run_calculator)); }
