@@ -45,9 +45,8 @@ bool take_sign(const char*& p, const char* end) {
 }
 
 // A real number's unsigned text: where it ends, and its value as a whole
-// number times a power of ten when that is small (the whole number of at
-// most 19 digits, leading zeros not counted, the exponent of at most four
-// digits).
+// number times a power of ten when that is small (at most 19 digits in all,
+// an exponent of at most four digits).
 struct Decimal {
   const char* last = nullptr;  // null: no digit before the exponent, an
                                // exponent without digits, or the text reaches `end`
@@ -56,37 +55,36 @@ struct Decimal {
   int exponent = 0;
 };
 
+// The value of the digit c, or 10 or more for any other character.
+unsigned digit_value(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+
 Decimal scan_real(const char* p, const char* end) {
   Decimal d;
-  bool digit = false;
-  bool point = false;
-  int counted = 0;
-  for (; p < end; ++p) {
-    if (is_digit(*p)) {
-      digit = true;
-      if (d.digits != 0 || *p != '0') {
-        if (++counted > 19) d.small = false;
-        d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-      }
-      if (point) --d.exponent;
-    } else if (*p == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+  const char* first = p;
+  for (unsigned v; p < end && (v = digit_value(*p)) < 10; ++p) d.digits = d.digits * 10 + v;
+  std::ptrdiff_t count = p - first;
+  if (p < end && *p == '.') {
+    const char* fraction = ++p;
+    for (unsigned v; p < end && (v = digit_value(*p)) < 10; ++p) d.digits = d.digits * 10 + v;
+    d.exponent = -static_cast<int>(p - fraction < 100000 ? p - fraction : 100000);
+    count += p - fraction;
   }
-  if (!digit) return d;
+  if (count == 0) return d;
+  if (count > 19) d.small = false;
   if (p < end && (*p == 'e' || *p == 'E')) {
     ++p;
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    const char* first = p;
+    const char* digits = p;
     int written = 0;
-    for (; p < end && is_digit(*p); ++p) {
-      if (written * 10 + (*p - '0') > 9999) d.small = false;
-      written = written * 10 + (*p - '0') > 9999 ? 9999 : written * 10 + (*p - '0');
+    for (unsigned v; p < end && (v = digit_value(*p)) < 10; ++p) {
+      written = written * 10 + static_cast<int>(v);
+      if (written > 9999) {
+        d.small = false;
+        written = 9999;
+      }
     }
-    if (p == first) return d;
+    if (p == digits) return d;
     d.exponent += negative ? -written : written;
   }
   if (p < end) d.last = p;
