@@ -8,6 +8,9 @@
 #include "console/read_in_place.h"
 #include "console/streams.h"
 
+// No locale is involved here: numbers are read in place and written by the
+// console's own code, to_chars and the C library in its "C" locale, and the
+// extraction that reads the other shapes of input is in the classic locale.
 namespace console {
 
 namespace {

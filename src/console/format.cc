@@ -47,6 +47,8 @@ char* put_double_by_library(char* out, double value, ExponentDigits digits) {
   return finish(out, end.ptr, digits);
 }
 
+// snprintf follows the C library's locale, which stays "C" throughout: nothing
+// in the program calls setlocale (or std::locale::global).
 char* put_extended_by_library(char* out, long double value, ExponentDigits digits) {
   int written = std::snprintf(out, kNumberRoom - 8, "%.6Lg", value);
   return finish(out, out + written, digits);

@@ -168,19 +168,19 @@ float sinefunction(float x) {
 //   lies between sum and sum + t; rounding to nearest is monotone (ties
 //   included), so sum + t' rounds to a value between sum and the rounding of
 //   sum + t, which is sum: the sum never changes again.
-// Beyond 1 the factors exceed 1 and every pass is made.
+// The sum is looked at every 16 passes: the passes after the one where it
+// stopped changing leave it as it is, so stopping later gives the same sum
+// (a zero term is caught the same way). Beyond 1 the factors exceed 1 and
+// every pass is made.
 long double inverse_sin(long double x) {
   const bool settles = x >= -1 && x <= 1;
   long double sum = 0;
   long double term = x;
   for (int i = 1; i <= 9999; ++i) {
-    const long double next_sum = sum + term;
-    if (settles && next_sum == sum) break;
-    sum = next_sum;
+    if (settles && i % 16 == 0 && sum + term == sum) break;
+    sum = sum + term;
     long double odd = 2 * i - 1;
     term = term * ((((x * x) * odd) * odd) / (static_cast<long double>(2 * i) * (2 * i + 1)));
-    // From a zero term on every pass adds zero.
-    if (term == 0) break;
   }
   return (sum * 180) / kPi;
 }
