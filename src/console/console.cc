@@ -18,9 +18,18 @@ namespace {
 Setup current{nullptr, nullptr, false, ExponentDigits::three};
 Source* in = nullptr;
 Sink* out = nullptr;
-// The buffers over the streams of a Setup that gives no buffers of its own.
-StreamSource stream_source;
-StreamSink stream_sink;
+
+// The buffers over the streams of a Setup that gives no buffers of its own,
+// made when first needed, so that a run on descriptors makes none.
+StreamSource& stream_source() {
+  static StreamSource source;
+  return source;
+}
+
+StreamSink& stream_sink() {
+  static StreamSink sink;
+  return sink;
+}
 
 bool ended = false;
 bool abandoned = false;
@@ -117,14 +126,14 @@ void attach(const Setup& setup) {
   if (setup.source != nullptr) {
     in = setup.source;
   } else {
-    stream_source.bind(*setup.in);
-    in = &stream_source;
+    stream_source().bind(*setup.in);
+    in = &stream_source();
   }
   if (setup.sink != nullptr) {
     out = setup.sink;
   } else {
-    stream_sink.bind(*setup.out);
-    out = &stream_sink;
+    stream_sink().bind(*setup.out);
+    out = &stream_sink();
   }
   ended = false;
   abandoned = false;
