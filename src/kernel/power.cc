@@ -6,6 +6,10 @@
 #include "kernel/power_step.h"
 #include "kernel/x87.h"
 
+#if SCICALC_X87_SHORTCUTS && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
+
 namespace {
 
 bool same_bits(double a, double b) {
@@ -155,12 +159,14 @@ __attribute__((target("avx,fma"))) double run_fused(double r, double base, std::
 
 }  // namespace
 
+// The C library has looked at the processor already, so asking costs
+// nothing: no start-up work of the compiler's own feature checks.
 bool fused_product_available() {
-  static const bool available = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") && __builtin_cpu_supports("fma");
-  }();
-  return available;
+#if __has_include(<sys/platform/x86.h>)
+  return CPU_FEATURE_ACTIVE(AVX) && CPU_FEATURE_ACTIVE(FMA);
+#else
+  return false;
+#endif
 }
 
 __attribute__((target("avx,fma"))) bool fused_times(double r, double base, double& p) {
