@@ -1,3 +1,4 @@
+// Menu item 13: twenty conversions between units.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,16 +7,11 @@
 
 namespace {
 
-const std::string kUnits =
-    "Which conversion would you like to do\n"
-    "1.in-cm\n2.cm-in\n3.ft-m\n4.m-ft\n5.yd-m\n6.m-yd\n7.mile-km\n8.km-mile\n9.acre-m^2\n10.m^2-acre\n"
-    "11.farhenheit-celsius\n12.celsius_farhenheit\n13.joules-calorie\n14.calorie-joule\n15.gallon-litre\n"
-    "16.liter-gallon\n17.atm-pascal\n18.pascal-atm\n19.hp-W\n20.W-hp\n";
 const std::string kAsk = "enter the value\n";
 
 }  // namespace
 
-TEST(UnitConversions, EveryRow) {
+TEST(Item13UnitConversions, EveryRow) {
   struct Case {
     const char* input;
     const char* expected;
@@ -50,14 +46,10 @@ TEST(UnitConversions, EveryRow) {
       {"21 5", ""},
       {"-1 5", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(dialogue(std::string("13\n") + c.input), kUnits + kAsk + c.expected) << c.input;
+  for (const Case& c : cases) EXPECT_EQ(dialogue(std::string("13\n") + c.input), kUnitsRows + kAsk + c.expected) << c.input;
 }
 
-TEST(UnitConversions, BadInputAndClearing) {
-  EXPECT_EQ(dialogue("13\nmetres"), kUnits + "Wrong input\n");
-  EXPECT_EQ(dialogue("13\n1\nten"), kUnits + kAsk + "Wrong input\n");
-  // The screen is cleared after the value, not between the row and the prompt.
-  const std::string clear = "\x1b[H\x1b[2J";
-  EXPECT_NE(run_session("13\n9\n2\n-1\n", true).find(clear + kUnits + kAsk + clear + "acre-m^2\n8092\n"),
-            std::string::npos);
+TEST(Item13UnitConversions, BadInput) {
+  EXPECT_EQ(dialogue("13\nmetres"), kUnitsRows + "Wrong input\n");
+  EXPECT_EQ(dialogue("13\n1\nten"), kUnitsRows + kAsk + "Wrong input\n");
 }

@@ -1,3 +1,4 @@
+// Menu item 6: the six trigonometric functions of an angle in degrees.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -5,9 +6,6 @@
 #include "transcript.h"
 
 namespace {
-
-const std::string kRows =
-    "1.sin\n2.cos\n3.tan\n4.cot\n5.cosec\n6.sec\ntrignometric function to be performed\n";
 
 // What item 6 writes for sub-menu row `row` and the typed angle.
 std::string trig(int row, const std::string& angle) {
@@ -19,13 +17,13 @@ std::string prompt(int row) { return (row == 3 || row == 6) ? "give angle in deg
 
 // The prompt of a row and its result line as the item writes them: only row 2 ends it.
 std::string expected(int row, const std::string& result) {
-  if (row == 1) return kRows + prompt(row) + result;
-  return kRows + prompt(row) + "Answer=" + result + (row == 2 ? "\n" : "");
+  if (row == 1) return kTrigonometricRows + prompt(row) + result;
+  return kTrigonometricRows + prompt(row) + "Answer=" + result + (row == 2 ? "\n" : "");
 }
 
 }  // namespace
 
-TEST(Trigonometric, AngleByRow) {
+TEST(Item6Trigonometric, AngleByRow) {
   struct Case {
     const char* angle;
     const char* values[6];  // sin, cos, tan, cot, cosec, sec
@@ -50,34 +48,45 @@ TEST(Trigonometric, AngleByRow) {
   }
 }
 
-TEST(Trigonometric, SineOneUnitAboveOne) {
+TEST(Item6Trigonometric, SineOneUnitAboveOne) {
   // Only the rows that take a cosine hand sq_root a negative number.
   for (const char* angle : {"89.99388", "90.0055"}) {
     EXPECT_EQ(trig(1, angle), expected(1, "1")) << angle;
     EXPECT_EQ(trig(5, angle), expected(5, "1")) << angle;
     for (int row : {2, 3, 4, 6}) {
-      EXPECT_EQ(trig(row, angle), kRows + prompt(row) + "Are you serious???\nAnswer=nan" + (row == 2 ? "\n" : ""))
+      EXPECT_EQ(trig(row, angle), kTrigonometricRows + prompt(row) + "Are you serious???\nAnswer=nan" + (row == 2 ? "\n" : ""))
           << angle << " row " << row;
     }
   }
 }
 
-TEST(Trigonometric, OtherChoicesAndBadInput) {
-  EXPECT_EQ(dialogue("6\n7"), kRows);
-  EXPECT_EQ(dialogue("6\n0"), kRows);
-  EXPECT_EQ(dialogue("6\nsin"), kRows + "Wrong input\n");
-  EXPECT_EQ(dialogue("6\n2\nthirty"), kRows + "Give angle in degree:\nWrong input\n");
+TEST(Item6Trigonometric, OtherChoicesAndBadInput) {
+  EXPECT_EQ(dialogue("6\n7"), kTrigonometricRows);
+  EXPECT_EQ(dialogue("6\n0"), kTrigonometricRows);
+  EXPECT_EQ(dialogue("6\nsin"), kTrigonometricRows + "Wrong input\n");
+  EXPECT_EQ(dialogue("6\n2\nthirty"), kTrigonometricRows + "Give angle in degree:\nWrong input\n");
 }
 
-TEST(Trigonometric, HugeAnglesEnd) {
-  // Rows 3 to 5 take whole turns off a large positive angle before the sine.
-  for (int row = 1; row <= 6; ++row) {
-    EXPECT_NE(trig(row, "1e30").find("ngle in degree:\n"), std::string::npos) << row;
-    EXPECT_NE(trig(row, "-1e30").find("ngle in degree:\n"), std::string::npos) << row;
+TEST(Item6Trigonometric, HugeAngles) {
+  struct Case {
+    const char* angle;
+    const char* values[6];  // sin, cos, tan, cot, cosec, sec
+  } cases[] = {
+      // 1e30 as a single lies 120 degrees past whole turns. Rows 3 to 5 take the
+      // whole turns off first, in extended precision, where they come to the
+      // whole angle: their sine is 0, and the cosine's sign is still that of 120.
+      {"1e30", {"0.866025", "-0.5", "-0", "-inf", "inf", "-2"}},
+      // -1e30 lies at -120: every row as for -120.
+      {"-1e30", {"-0.866025", "-0.5", "1.73205", "0.57735", "-1.1547", "-2"}},
+  };
+  for (const Case& c : cases) {
+    for (int row = 1; row <= 6; ++row) {
+      EXPECT_EQ(trig(row, c.angle), expected(row, c.values[row - 1])) << c.angle << " row " << row;
+    }
   }
 }
 
-TEST(Trigonometric, QuadrantOfLargeAnglesFromTheirExactRemainder) {
+TEST(Item6Trigonometric, QuadrantOfLargeAnglesFromTheirExactRemainder) {
   struct Case {
     const char* angle;
     const char* cosine;
@@ -85,16 +94,11 @@ TEST(Trigonometric, QuadrantOfLargeAnglesFromTheirExactRemainder) {
       {"7696581394432", "-0.37"},   // 7 x 2^40, 112 degrees past whole turns
       {"-7696581394432", "-0.37"},  // 248 degrees
       {"20890720927744", "0.55"},   // 19 x 2^40, 304 degrees
-      {"1e30", "-0.5"},             // as a single, 120 degrees past whole turns
   };
   for (const Case& c : cases) EXPECT_EQ(trig(2, c.angle), expected(2, c.cosine)) << c.angle;
 }
 
-TEST(Trigonometric, ClearsAfterTheSubMenuOnly) {
-  const std::string clear = "\x1b[H\x1b[2J";
-  EXPECT_EQ(run_session("6\n2\n30\n-1\n", true),
-            clear + kBanner + kMenu + clear + kRows + clear + "Give angle in degree:\nAnswer=0.86\n" + kMenu +
-                clear + kFarewell);
+TEST(Item6Trigonometric, OpenResultLineIsClosedByTheMenu) {
   // Row 1 leaves its bare number open; the menu's line end closes it.
-  EXPECT_EQ(run_session("6 1 30 -1"), kBanner + kMenu + kRows + "Give angle in degree:\n0.5" + kMenu + kFarewell);
+  EXPECT_EQ(run_session("6 1 30 -1"), kBanner + kMenu + kTrigonometricRows + "Give angle in degree:\n0.5" + kMenu + kFarewell);
 }

@@ -1,18 +1,12 @@
+// Menu item 2: sums, differences, products, quotients, permutations and
+// combinations.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "transcript.h"
 
-namespace {
-
-const std::string kRows =
-    "1.Addition\n2.Subtraction\n3.Multiplication\n4.Division\n5.Permutation\n6.Combination\n"
-    "Enter the operation to be performed";
-
-}  // namespace
-
-TEST(StandardCalculations, Rows) {
+TEST(Item2StandardCalculations, Rows) {
   struct Case {
     const char* input;
     const char* expected;
@@ -54,6 +48,6 @@ TEST(StandardCalculations, Rows) {
       {"5\n4.5 2", "Enter 2 number(nPm)[n>m]\nWrong input\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(dialogue(std::string("2\n") + c.input), kRows + c.expected) << c.input;
+    EXPECT_EQ(dialogue(std::string("2\n") + c.input), kStandardRows + c.expected) << c.input;
   }
 }

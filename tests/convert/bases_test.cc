@@ -1,7 +1,10 @@
+// Menu item 12: binary, octal and hexadecimal to decimal, and decimal to binary.
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,13 +12,6 @@
 
 namespace {
 
-const std::string kBases =
-    "Which conversion you want to perform\n"
-    "1.Binary to decimal(signed)\n"
-    "2.Binary to decimal(unsigned)\n"
-    "3.Decimal to Binary\n"
-    "4.Octal to decimal(signed)\n"
-    "5.Hexadecimal to decimal\n";
 const std::string kBinaryPrompts = "Enter the length of binary:\nDigits should contain only 0 or 1\n";
 
 std::string repeat(const std::string& piece, int times) {
@@ -32,14 +28,14 @@ struct Case {
 // Runs conversion `choice` of the sub-menu on every case; `prompts` precede each answer.
 void check(const char* choice, const std::string& prompts, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    EXPECT_EQ(dialogue(std::string("12\n") + choice + "\n" + c.entry), kBases + prompts + c.expected)
+    EXPECT_EQ(dialogue(std::string("12\n") + choice + "\n" + c.entry), kBasesRows + prompts + c.expected)
         << "conversion " << choice << ", entry " << c.entry;
   }
 }
 
 }  // namespace
 
-TEST(NumberBases, SignedBinary) {
+TEST(Item12NumberBases, SignedBinary) {
   check("1", kBinaryPrompts,
         {
             {"4 1 1 1 1", "Answer is: -1\n"},
@@ -62,7 +58,7 @@ TEST(NumberBases, SignedBinary) {
         });
 }
 
-TEST(NumberBases, UnsignedBinary) {
+TEST(Item12NumberBases, UnsignedBinary) {
   check("2", kBinaryPrompts,
         {
             {"4 1 0 1 1", "Answer is: 11\n"},
@@ -82,7 +78,7 @@ TEST(NumberBases, UnsignedBinary) {
         });
 }
 
-TEST(NumberBases, DecimalToBinary) {
+TEST(Item12NumberBases, DecimalToBinary) {
   const std::string prompt = "Enter the decimal number\n";
   check("3", prompt,
         {
@@ -101,7 +97,7 @@ TEST(NumberBases, DecimalToBinary) {
         });
 }
 
-TEST(NumberBases, OctalAndHexadecimal) {
+TEST(Item12NumberBases, OctalAndHexadecimal) {
   check("4", "Give an octal number : \n",
         {
             {"17", "Answer: 15"},
@@ -124,39 +120,33 @@ TEST(NumberBases, OctalAndHexadecimal) {
         });
 }
 
-TEST(NumberBases, HexadecimalLetterStaysForTheMenu) {
+TEST(Item12NumberBases, HexadecimalLetterStaysForTheMenu) {
   std::vector<std::string> pieces = split_at_menus(run_session("12\n5\n1A\n-1\n"));
   ASSERT_EQ(pieces.size(), 4u);
-  EXPECT_EQ(pieces[1], kBases + "Give an hexadecimal number(0x is understood) : \nAnswer: 1");
+  EXPECT_EQ(pieces[1], kBasesRows + "Give an hexadecimal number(0x is understood) : \nAnswer: 1");
   EXPECT_EQ(pieces[2], "Wrong choice\n");
 }
 
-TEST(NumberBases, SubMenuAndBadInput) {
-  for (const char* choice : {"0", "6", "-1"}) EXPECT_EQ(dialogue(std::string("12\n") + choice), kBases) << choice;
-  EXPECT_EQ(dialogue("12\nbinary"), kBases + "Wrong input\n");
-  EXPECT_EQ(dialogue("12\n4\nseventeen"), kBases + "Give an octal number : \nWrong input\n");
+TEST(Item12NumberBases, SubMenuAndBadInput) {
+  for (const char* choice : {"0", "6", "-1"}) EXPECT_EQ(dialogue(std::string("12\n") + choice), kBasesRows) << choice;
+  EXPECT_EQ(dialogue("12\nbinary"), kBasesRows + "Wrong input\n");
+  EXPECT_EQ(dialogue("12\n4\nseventeen"), kBasesRows + "Give an octal number : \nWrong input\n");
   // A non-number among the digits ends the dialogue with no answer.
-  EXPECT_EQ(dialogue("12\n2\n3 1 x"), kBases + kBinaryPrompts + "Wrong input\n");
+  EXPECT_EQ(dialogue("12\n2\n3 1 x"), kBasesRows + kBinaryPrompts + "Wrong input\n");
   // A length below 1 is refused before the advice, and no digit is read: the
   // -1 that follows still reaches the menu.
   for (const char* choice : {"1", "2"}) {
     for (const char* length : {"0", "-4"}) {
       EXPECT_EQ(dialogue(std::string("12\n") + choice + "\n" + length),
-                kBases + "Enter the length of binary:\nWrong input\n")
+                kBasesRows + "Enter the length of binary:\nWrong input\n")
           << choice << " " << length;
     }
   }
 }
 
-TEST(NumberBases, ClearsAfterTheSubMenuChoice) {
-  const std::string clear = "\x1b[H\x1b[2J";
-  std::string output = run_session("12\n4\n17\n-1\n", true);
-  EXPECT_NE(output.find(clear + kBases + clear + "Give an octal number : \nAnswer: 15\n"), std::string::npos);
-}
-
-TEST(NumberBases, HugeLengthAllocatesOnlyWhatIsTyped) {
+TEST(Item12NumberBases, HugeLengthAllocatesOnlyWhatIsTyped) {
   // The input ends after three of two thousand million digits.
-  EXPECT_EQ(split_at_menus(run_session("12\n2\n2000000000\n1 0 1"))[1], kBases + kBinaryPrompts + kFarewell);
+  EXPECT_EQ(split_at_menus(run_session("12\n2\n2000000000\n1 0 1"))[1], kBasesRows + kBinaryPrompts + kFarewell);
 #ifndef __SANITIZE_ADDRESS__
   // The same as a process limited to 256 MiB of address space: storage sized
   // from the length would fail to allocate and abort.

@@ -1,3 +1,4 @@
+// Menu item 9: the derivative of a trigonometric function at an angle.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,9 +7,7 @@
 
 namespace {
 
-const std::string kRows =
-    "which function you need to do\n1.sin\n2.cos\n3.tan\n4.sec\n5.cosec\n6.cot\nEnter your choice\n"
-    "Enter value of angle\n";
+const std::string kRows = kDifferentiationRows + "Enter value of angle\n";
 const char* const kLabels[6] = {"sin'(", "cos'(", "tan'(", "sec'(", "cosec'(", "cot'("};
 
 std::string derivative(int row, const std::string& angle) {
@@ -22,7 +21,7 @@ std::string expected(int row, const std::string& shown, const std::string& value
 
 }  // namespace
 
-TEST(Differentiation, AngleByRow) {
+TEST(Item9Differentiation, AngleByRow) {
   struct Case {
     const char* angle;
     const char* values[6];  // sin', cos', tan', sec', cosec', cot'
@@ -44,17 +43,15 @@ TEST(Differentiation, AngleByRow) {
   }
 }
 
-TEST(Differentiation, TheAngleIsShownAsADouble) {
-  EXPECT_EQ(derivative(2, "30.5").substr(kRows.size()), "cos'(30.5)=-0.507538\n");
-  EXPECT_EQ(derivative(1, "1e3").substr(kRows.size(), 11), "sin'(1000)=");
+TEST(Item9Differentiation, TheAngleIsShownAsADouble) {
+  EXPECT_EQ(derivative(2, "30.5"), expected(2, "30.5", "-0.507538"));
+  EXPECT_EQ(derivative(1, "1e3"), expected(1, "1000", "0.17"));
   // Digits lost in the narrowing to single precision still show in the angle.
   EXPECT_EQ(derivative(2, "30.0000001"), expected(2, "30", "-0.5"));
   EXPECT_EQ(derivative(2, "1234567"), expected(2, "1.23457e+006", "-0.798635"));
-  // 1e30 as a single lies 120 degrees past whole turns: a negative cosine.
-  EXPECT_EQ(derivative(1, "1e30"), expected(1, "1e+030", "-0.5"));
 }
 
-TEST(Differentiation, SineOneUnitAboveOne) {
+TEST(Item9Differentiation, SineOneUnitAboveOne) {
   // Rows 2 and 6 use the sine alone and write no message.
   struct Case {
     const char* typed;
@@ -71,22 +68,29 @@ TEST(Differentiation, SineOneUnitAboveOne) {
   }
 }
 
-TEST(Differentiation, OtherChoicesStillReadTheAngle) {
+TEST(Item9Differentiation, OtherChoicesStillReadTheAngle) {
   for (const char* choice : {"0", "7", "-3"}) {
     EXPECT_EQ(dialogue(std::string("9\n") + choice + "\n30"), kRows) << choice;
   }
   EXPECT_EQ(dialogue("9\n1\ndeg"), kRows + "Wrong input\n");
-  EXPECT_EQ(dialogue("9\nx"), kRows.substr(0, kRows.find("Enter value")) + "Wrong input\n");
+  EXPECT_EQ(dialogue("9\nx"), kDifferentiationRows + "Wrong input\n");
 }
 
-TEST(Differentiation, HugeAnglesEnd) {
-  for (int row = 1; row <= 6; ++row) {
-    EXPECT_NE(derivative(row, "1e300").find(")="), std::string::npos) << row;
+TEST(Item9Differentiation, HugeAngles) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    const char* values[6];  // sin', cos', tan', sec', cosec', cot'
+  } cases[] = {
+      // 1e30 as a single lies 120 degrees past whole turns, -1e30 240 degrees.
+      {"1e30", "1e+030", {"-0.5", "-0.866025", "4", "3.4641", "0.666667", "-1.33333"}},
+      {"-1e30", "-1e+030", {"-0.5", "0.866025", "4", "-3.4641", "0.666667", "-1.33333"}},
+      // 1e300 as a single is inf, whose sine is not a number.
+      {"1e300", "1e+300", {"nan", "nan", "nan", "nan", "nan", "nan"}},
+  };
+  for (const Case& c : cases) {
+    for (int row = 1; row <= 6; ++row) {
+      EXPECT_EQ(derivative(row, c.typed), expected(row, c.shown, c.values[row - 1])) << c.typed << " row " << row;
+    }
   }
-}
-
-TEST(Differentiation, NeverClears) {
-  const std::string clear = "\x1b[H\x1b[2J";
-  EXPECT_EQ(run_session("9\n4\n30\n-1\n", true),
-            clear + kBanner + kMenu + clear + kRows + "sec'(30)=0.676041" + kMenu + clear + kFarewell);
 }

@@ -1,3 +1,4 @@
+// Menu item 7: the six inverse trigonometric functions, in degrees.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,10 +7,7 @@
 
 namespace {
 
-const std::string kSubMenu =
-    "which operation you want to perform\n1.arc sine\n2.arc cos\n3.arc tan\n4.arc cot\n5.arc sec\n"
-    "6.arc cosec\n";
-const std::string kRows = kSubMenu + "Enter the number\n";
+const std::string kRows = kInverseRows + "Enter the number\n";
 
 std::string inverse(int row, const std::string& v) { return dialogue("7\n" + std::to_string(row) + "\n" + v); }
 
@@ -21,7 +19,7 @@ std::string expected(int row, const char* result) {
 
 }  // namespace
 
-TEST(InverseTrigonometric, NumberByRow) {
+TEST(Item7InverseTrigonometric, NumberByRow) {
   const char* const no = nullptr;
   struct Case {
     const char* v;
@@ -48,7 +46,7 @@ TEST(InverseTrigonometric, NumberByRow) {
   }
 }
 
-TEST(InverseTrigonometric, CoarseRootsOfLargeNumbers) {
+TEST(Item7InverseTrigonometric, LargeNumbers) {
   struct Case {
     int row;
     const char* v;
@@ -57,37 +55,37 @@ TEST(InverseTrigonometric, CoarseRootsOfLargeNumbers) {
       // The root of 1 + v * v cut down below v: the arcsine is summed outside its range.
       {3, "100.005", "90.0669"},
       {4, "100.005", "-0.0668623"},
-      // From 50 on the root of 1 + v * v is v itself.
+      // From 50 on the root of 1 + v * v is v itself: the arcsine of 1.
       {3, "49", "88.842"},
       {3, "50", "89.6767"},
       {3, "12345", "89.6767"},
+      {3, "1e6", "89.6767"},
+      {4, "1e6", "0.323274"},
+      // 1 + v * v beyond the double range: the root is inf and the quotient 0.
+      {3, "-1e300", "0"},
+      {4, "-1e300", "90"},
       // From about 7.09 on the root of 1 - 1 / v^2 is cut down to 0.99.
       {5, "7.1", "81.8904"},
       {6, "7.1", "8.10961"},
       {5, "12345", "81.8904"},
       {6, "-12345", "-8.10961"},
+      {5, "1e6", "81.8904"},
+      {6, "1e6", "8.10961"},
+      // 1 - 1 / v^2 rounds to 1: the arcsine of 1, turned to the principal values of a negative v.
+      {5, "-1e300", "90.3233"},
+      {6, "-1e300", "-0.323274"},
   };
   for (const Case& c : cases) EXPECT_EQ(inverse(c.row, c.v), expected(c.row, c.value)) << c.v << " row " << c.row;
 }
 
-TEST(InverseTrigonometric, OtherChoicesStillReadTheNumber) {
+TEST(Item7InverseTrigonometric, OtherChoicesStillReadTheNumber) {
   EXPECT_EQ(dialogue("7\n7\n0.5"), kRows);
   EXPECT_EQ(dialogue("7\n0\n2"), kRows);
-  EXPECT_EQ(dialogue("7\nx"), kSubMenu + "Wrong input\n");
+  EXPECT_EQ(dialogue("7\nx"), kInverseRows + "Wrong input\n");
   EXPECT_EQ(dialogue("7\n1\nhalf"), kRows + "Wrong input\n");
 }
 
-TEST(InverseTrigonometric, HugeNumbersEnd) {
-  for (int row = 3; row <= 6; ++row) {
-    EXPECT_NE(inverse(row, "1e6").find("The ans is="), std::string::npos) << row;
-    EXPECT_NE(inverse(row, "-1e300").find("The ans is="), std::string::npos) << row;
-  }
-}
-
-TEST(InverseTrigonometric, ClearsAfterTheNumber) {
-  const std::string clear = "\x1b[H\x1b[2J";
-  EXPECT_EQ(run_session("7\n1\n0.5\n-1\n", true),
-            clear + kBanner + kMenu + clear + kRows + clear + "The ans is= 30\n" + kMenu + clear + kFarewell);
-  // A refusal leaves its line open: the menu follows on the next line.
+TEST(Item7InverseTrigonometric, RefusalLeavesItsLineOpen) {
+  // The menu follows on the next line.
   EXPECT_EQ(run_session("7 1 2 -1"), kBanner + kMenu + kRows + "invallid input" + kMenu + kFarewell);
 }

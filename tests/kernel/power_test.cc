@@ -1,3 +1,4 @@
+// The kernel's whole powers and factorials (kernel/power.cc).
 #include <cmath>
 #include <limits>
 
@@ -22,8 +23,10 @@ TEST(HigherPower, TakesTheWholePartOfTheExponent) {
   for (const Case& c : cases) {
     EXPECT_EQ(higher_power(c.base, c.exponent), c.expected) << c.base << " ^ " << c.exponent;
   }
-  // Each division is rounded on its own: not 1 / 9 rounded once.
-  EXPECT_EQ(higher_power(3, -2), (1.0 / 3) / 3);
+  // Each division is rounded on its own, not the reciprocal of the power:
+  // 1 / 243 and 1 / 10^6 rounded once are 0.00411522633744856 and 1e-06.
+  EXPECT_EQ(higher_power(3, -5), 0.004115226337448559);
+  EXPECT_EQ(higher_power(10, -6), 1.0000000000000002e-06);
 }
 
 TEST(HigherPower, HugeExponentsEndAtOnce) {
@@ -55,45 +58,4 @@ TEST(Factorial, MultipliesUpToTheWholePart) {
   for (const Case& c : cases) EXPECT_EQ(factorial(c.n), c.expected) << c.n;
   EXPECT_TRUE(std::isnan(factorial(-1)));
   EXPECT_TRUE(std::isnan(factorial(std::nan(""))));
-}
-
-TEST(Series, ExponentialAndLogarithmValues) {
-  EXPECT_EQ(exponential(0), 1);
-  EXPECT_EQ(exponential(1), 2.7182818011463845);
-  EXPECT_EQ(exponential(-1), 0.3678794642857144);
-  EXPECT_EQ(exponential(2), 7.388994708994708);
-  EXPECT_EQ(exponential(5), 146.38060102513225);
-  EXPECT_EQ(logarithm(1), 0);
-  EXPECT_EQ(logarithm(2), 0.6931471805599451);
-  EXPECT_EQ(logarithm(0.5), -0.6931471805599451);
-  EXPECT_EQ(logarithm(10), 2.3025850929342657);
-  EXPECT_EQ(logarithm(100), 4.558907615978995);
-  EXPECT_EQ(logarithm(0), -5.895351677147834);
-  EXPECT_TRUE(std::isnan(logarithm(1130)));
-  EXPECT_EQ(logarithm(-1), -inf);
-}
-
-TEST(Series, LogarithmAgreesWithItsTermByTermDefinition) {
-  // Each term's two powers taken afresh from higher_power, as the series is defined.
-  auto by_definition = [](double x) {
-    double u = static_cast<double>(static_cast<long double>(x) - 1.0L);
-    double v = static_cast<double>(static_cast<long double>(x) + 1.0L);
-    double sum = 0;
-    for (double b = 1; b <= 101; b += 2) {
-      long double t = static_cast<long double>(higher_power(u, b)) /
-                      (static_cast<long double>(b) * static_cast<long double>(higher_power(v, b)));
-      sum = static_cast<double>(static_cast<long double>(sum) + t);
-    }
-    return static_cast<double>(static_cast<long double>(sum) + static_cast<long double>(sum));
-  };
-  for (double x : {1e-300, 0.001, 0.08, 0.3, 0.999, 1.5, 3.0, 7.77, 25.0, 1000.0, 1126.0, 1127.0,
-                   1128.5, 5e3, 1e300, 0.0, -0.5, -1.0, -3.0}) {
-    double expected = by_definition(x);
-    double got = logarithm(x);
-    if (expected != expected) {
-      EXPECT_NE(got, got) << x;
-    } else {
-      EXPECT_EQ(got, expected) << x;
-    }
-  }
 }
