@@ -52,5 +52,13 @@ fuzz:
 	  -artifact_prefix=artifacts/ -print_final_stats=1 corpus ../tests/fuzz/corpus
 	@if [ -n "$$(ls build-fuzz/artifacts)" ]; then echo "fuzzing found: $$(ls build-fuzz/artifacts)"; exit 1; fi
 
+# Plants each fault of scripts/mutations into a scratch copy of the tree
+# (build-mutate), one at a time, and reports which ones the suite catches.
+# It only reports: the figure never fails the target.
+.PHONY: mutate
+MUTATE_JOBS ?= 4
+mutate:
+	scripts/mutate -j $(MUTATE_JOBS)
+
 clean:
 	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
