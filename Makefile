@@ -31,11 +31,13 @@ test:
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# A stripped program. The install manifest (files, and the directories the
-# install created) is added to INSTALLED, since `make package` rewrites it.
+# A stripped program. What the install manifest lists (the files, and the
+# directories the install created), with DESTDIR before it, is added to
+# INSTALLED: `make package` rewrites the manifest.
 install: build
-	cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
-	awk '!seen[$$0]++' $(wildcard $(INSTALLED)) $(BUILD)/install_manifest.txt >"$(INSTALLED).new"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+	awk -v destdir="$(DESTDIR)" '{ print destdir $$0 }' $(BUILD)/install_manifest.txt | \
+	  awk '!seen[$$0]++' $(wildcard $(INSTALLED)) - >"$(INSTALLED).new"
 	mv "$(INSTALLED).new" "$(INSTALLED)"
 
 # Removes what INSTALLED lists, last installed first, and nothing else: the
@@ -45,11 +47,10 @@ uninstall:
 	@awk '{ line[NR] = $$0 } END { for (i = NR; i > 0; i--) print line[i] }' "$(INSTALLED)" | { \
 	  status=0; \
 	  while IFS= read -r path; do \
-	    target="$(DESTDIR)$$path"; \
-	    if [ -d "$$target" ] && [ ! -L "$$target" ]; then \
-	      if rmdir -- "$$target" 2>/dev/null; then echo "-- Removed: $$target"; else echo "-- Kept (not empty): $$target"; fi; \
-	    elif [ -e "$$target" ] || [ -L "$$target" ]; then \
-	      if rm -f -- "$$target"; then echo "-- Removed: $$target"; else status=1; fi; \
+	    if [ -d "$$path" ] && [ ! -L "$$path" ]; then \
+	      if rmdir -- "$$path" 2>/dev/null; then echo "-- Removed: $$path"; else echo "-- Kept (not empty): $$path"; fi; \
+	    elif [ -e "$$path" ] || [ -L "$$path" ]; then \
+	      if rm -f -- "$$path"; then echo "-- Removed: $$path"; else status=1; fi; \
 	    fi; \
 	  done; \
 	  exit $$status; \
