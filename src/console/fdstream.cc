@@ -24,7 +24,14 @@ bool try_again(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 
 }  // namespace
 
+namespace {
+void (*failure_cleanup)() = nullptr;
+}  // namespace
+
+void set_failure_cleanup(void (*cleanup)()) { failure_cleanup = cleanup; }
+
 void fail_on_descriptor(const char* what, int error) {
+  if (failure_cleanup != nullptr) failure_cleanup();
   std::string line = std::string("scicalc: ") + what + " error: " + std::strerror(error) + "\n";
   const char* next = line.data();
   std::size_t left = line.size();
@@ -59,6 +66,16 @@ void FdOutBuf::drain() {
     next += written;
   }
   setp(buffer_, buffer_ + sizeof buffer_);
+}
+
+std::string FdOutBuf::take_open_line() {
+  char* end = pptr();
+  char* start = end;
+  while (start > pbase() && start[-1] != '\n') --start;
+  std::string open(start, end);
+  pbump(static_cast<int>(start - end));
+  drain();
+  return open;
 }
 
 FdOutBuf::int_type FdOutBuf::overflow(int_type ch) {

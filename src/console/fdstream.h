@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <streambuf>
+#include <string>
 
 namespace console {
 
@@ -11,6 +12,9 @@ namespace console {
 // standard error, then exit status 1. Nothing more reaches standard output.
 [[noreturn]] void fail_on_descriptor(const char* what, int error);
 
+// Something to put right before such an ending (the terminal's settings).
+void set_failure_cleanup(void (*cleanup)());
+
 // Buffered output to a file descriptor; written out only when full or flushed.
 // A descriptor in non-blocking mode is waited on; any other write error ends
 // the program (fail_on_descriptor).
@@ -18,6 +22,10 @@ class FdOutBuf : public std::streambuf {
  public:
   explicit FdOutBuf(int fd);
   ~FdOutBuf() override;
+
+  // Writes out everything up to the last line end and hands back, unwritten,
+  // what follows it: the start of a line that a line editor shows itself.
+  std::string take_open_line();
 
  protected:
   int_type overflow(int_type ch) override;

@@ -1,4 +1,4 @@
-#include "trig/quadrant.h"
+#include "kernel/quadrant.h"
 
 #include <limits>
 

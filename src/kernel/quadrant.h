@@ -1,5 +1,8 @@
-#ifndef SCICALC_TRIG_QUADRANT_H
-#define SCICALC_TRIG_QUADRANT_H
+#ifndef SCICALC_KERNEL_QUADRANT_H
+#define SCICALC_KERNEL_QUADRANT_H
+
+// The sign and size of the cosine, derived from the kernel's sine. Shared by
+// the trigonometric items and the polar conversion of the coordinates item.
 
 // True when the angle in degrees, reduced exactly modulo 360 into [0, 360),
 // lies strictly between 90 and 270; infinities and NaN give false.
