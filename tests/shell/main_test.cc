@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -190,16 +191,21 @@ TEST(Main, EveryPromptIsVisibleWhileTheProgramWaits) {
 namespace {
 
 // What the program wrote with its standard input and output each either a
-// pseudo-terminal (in raw mode, so that nothing is echoed or translated) or a
-// pipe, given `input`, which must end the session with -1. Fails the test when
-// the program does not end within 20 s or ends with a status other than 0.
+// pseudo-terminal of 80 x 24 or a pipe, given `input`, which must end the
+// session with -1. The terminal starts in raw mode, so that nothing is echoed
+// or translated but what the program itself arranges. TERM is xterm, whose
+// clear capability is kClear. Fails the test when the program does not end
+// within 20 s or ends with a status other than 0.
 std::string run_with_ends(bool input_terminal, bool output_terminal, const std::string& input) {
   int master = -1;
   int slave = -1;
   if (input_terminal || output_terminal) {
     termios raw{};
     cfmakeraw(&raw);
-    if (openpty(&master, &slave, nullptr, &raw, nullptr) != 0) {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    if (openpty(&master, &slave, nullptr, &raw, &size) != 0) {
       ADD_FAILURE() << "openpty: " << std::strerror(errno);
       return "";
     }
@@ -217,6 +223,7 @@ std::string run_with_ends(bool input_terminal, bool output_terminal, const std::
     for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1], master, slave}) {
       if (fd > STDERR_FILENO) close(fd);
     }
+    setenv("TERM", "xterm", 1);
     execl(SCICALC_BINARY, SCICALC_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -259,20 +266,18 @@ std::string run_with_ends(bool input_terminal, bool output_terminal, const std::
 TEST(Main, ClearsOnlyWhenBothEndsAreTerminals) {
   const std::string input = "5\n4\n-1\n";
   const std::string plain = kBanner + kMenu + "Enter no.Factorial:24\n" + kMenu + kFarewell;
-  const std::string cleared =
-      kClear + kBanner + kMenu + kClear + "Enter no.Factorial:24\n" + kMenu + kClear + kFarewell;
   struct Case {
     bool input_terminal;
     bool output_terminal;
-    const std::string& expected;
-  } cases[] = {
-      {true, true, cleared},
-      {true, false, plain},
-      {false, true, plain},
-      {false, false, plain},
-  };
+  } cases[] = {{true, false}, {false, true}, {false, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(run_with_ends(c.input_terminal, c.output_terminal, input), c.expected)
+    EXPECT_EQ(run_with_ends(c.input_terminal, c.output_terminal, input), plain)
         << "input a terminal: " << c.input_terminal << ", output a terminal: " << c.output_terminal;
   }
+  // Both a terminal: the line editor shows each typed line and ends lines with
+  // a carriage return besides; without the returns, the screen's whole text.
+  std::string both = run_with_ends(true, true, input);
+  both.erase(std::remove(both.begin(), both.end(), '\r'), both.end());
+  EXPECT_EQ(both, kClear + kBanner + kMenu + "5\n" + kClear + "Enter no.4\nFactorial:24\n" + kMenu + "-1\n" + kClear +
+                      kFarewell);
 }
