@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "typed_input.h"
@@ -65,10 +66,26 @@ const char* const kTopics[19] = {
 
 // Unit conversions 1 to 20, by label.
 const char* const kUnits[20] = {
-    "in-cm",          "cm-in",          "ft-m",          "m-ft",          "yd-m",
-    "m-yd",           "mile-km",        "km-mile",       "acre-m^2",      "m^2-acre",
-    "farhenheit-celsius", "celsius_farhenheit", "joules-calorie", "calorie-joule", "gallon-litre",
-    "liter-gallon",   "atm-pascal",     "pascal-atm",    "hp-W",          "W-hp",
+    "in-cm",
+    "cm-in",
+    "ft-m",
+    "m-ft",
+    "yd-m",
+    "m-yd",
+    "mile-km",
+    "km-mile",
+    "acre-m^2",
+    "m^2-acre",
+    "farhenheit-celsius",
+    "celsius_farhenheit",
+    "joules-calorie",
+    "calorie-joule",
+    "gallon-litre",
+    "liter-gallon",
+    "atm-pascal",
+    "pascal-atm",
+    "hp-W",
+    "W-hp",
 };
 
 // Physical constants 1 to 21: menu text and answer line.
@@ -112,13 +129,13 @@ const AngleRow kTrigRows[6] = {
     {"Give angle in degree:\n", "Answer=", false, false}, {"give angle in degree:\n", "Answer=", false, true},
 };
 const AngleRow kIntegralRows[6] = {
-    {"give angle in degree:\n", "Answer=", true, true},   {"Give angle in degree:\n", "Answer=", false, false},
-    {"Give angle in degree:\n", "Answer=", false, true},  {"Give angle in degree:\n", "Answer=", false, true},
-    {"Give angle in degree:\n", "Answer=", false, true},  {"Give angle in degree:\n", "Answer=", false, false},
+    {"give angle in degree:\n", "Answer=", true, true},  {"Give angle in degree:\n", "Answer=", false, false},
+    {"Give angle in degree:\n", "Answer=", false, true}, {"Give angle in degree:\n", "Answer=", false, true},
+    {"Give angle in degree:\n", "Answer=", false, true}, {"Give angle in degree:\n", "Answer=", false, false},
 };
 const AngleRow kDerivativeRows[6] = {
-    {"", "sin'(", true, true},    {"", "cos'(", true, false},   {"", "tan'(", true, true},
-    {"", "sec'(", false, true},   {"", "cosec'(", false, true}, {"", "cot'(", false, false},
+    {"", "sin'(", true, true},  {"", "cos'(", true, false},   {"", "tan'(", true, true},
+    {"", "sec'(", false, true}, {"", "cosec'(", false, true}, {"", "cot'(", false, false},
 };
 
 // Room for one number of either kind in the longest output.
@@ -134,7 +151,7 @@ class Model {
     clear();
     text(kBanner);
     for (;;) {
-      ex_.passes.push_back({ex_.pieces.size(), "", limits_.pass_ns});
+      begin_pass();
       text(kMenu);
       long long choice;
       Got got = in_.whole(choice);
@@ -150,23 +167,35 @@ class Model {
       clear();
       if (choice == -1) {
         text(kFarewell);
-        return ex_;
+        return finish();
       }
       if (choice < 1 || choice > 20) {
         text("Wrong choice\n");
       } else {
         item(static_cast<int>(choice));
       }
-      if (!ex_.skipped.empty()) return ex_;
+      if (!ex_.skipped.empty()) return std::move(ex_);
       if (ended_) break;
-      if (ex_.most_bytes > limits_.most_output) return skip("the output could pass " + std::to_string(limits_.most_output) + " bytes");
+      if (ex_.most_bytes > limits_.most_output)
+        return skip("the output could pass " + std::to_string(limits_.most_output) + " bytes");
     }
     clear();
     text(kFarewell);
-    return ex_;
+    return finish();
   }
 
  private:
+  // A pass may take its fixed time and more for each byte it may write.
+  void begin_pass() {
+    if (!ex_.passes.empty()) ex_.passes.back().allowance_ns += (ex_.most_bytes - pass_bytes_) * limits_.byte_ns;
+    pass_bytes_ = ex_.most_bytes;
+    ex_.passes.push_back({ex_.pieces.size(), "", limits_.pass_ns});
+  }
+  Expected finish() {
+    ex_.passes.back().allowance_ns += (ex_.most_bytes - pass_bytes_) * limits_.byte_ns;
+    return std::move(ex_);
+  }
+
   void add(Kind kind, std::string bytes, std::size_t room) {
     ex_.most_bytes += room;
     ex_.pieces.push_back({kind, std::move(bytes)});
@@ -187,7 +216,7 @@ class Model {
   }
   Expected skip(std::string why) {
     ex_.skipped = std::move(why);
-    return ex_;
+    return std::move(ex_);
   }
 
   // A read inside a dialogue: a refused token ends the dialogue with
@@ -214,30 +243,51 @@ class Model {
 
   void item(int choice) {
     switch (choice) {
-      case 1: return help();
-      case 2: return standard();
-      case 3: return one_value("Enter no. whose logarithmic value to be calculated\n", "Answer is:", Refuse::not_positive);
-      case 4: return one_value("Enter no. whose exponential value to be calculated\n", "Answer is:", Refuse::none);
-      case 5: return one_value("Enter no.", "Factorial:", Refuse::negative);
-      case 6: return angle_item("1.sin\n2.cos\n3.tan\n4.cot\n5.cosec\n6.sec\ntrignometric function to be performed\n",
-                                kTrigRows, Width::single_precision, true);
-      case 7: return inverse();
-      case 8: return angle_item("Which operation you want to perform??\n1.sin\n2.cos\n3.tan\n4.sec\n5.cosec\n6.cot\n",
-                                kIntegralRows, Width::double_precision, true);
-      case 9: return angle_item("which function you need to do\n1.sin\n2.cos\n3.tan\n4.sec\n5.cosec\n6.cot\n"
-                                "Enter your choice\n",
-                                kDerivativeRows, Width::double_precision, false);
-      case 10: return quadratic();
-      case 11: return power();
-      case 12: return bases();
-      case 13: return units();
-      case 14: return constants();
-      case 15: return matrices();
-      case 16: return coordinates();
-      case 17: return vectors();
-      case 18: return complex();
-      case 19: return square_root();
-      case 20: return plane();
+      case 1:
+        return help();
+      case 2:
+        return standard();
+      case 3:
+        return one_value("Enter no. whose logarithmic value to be calculated\n", "Answer is:", Refuse::not_positive);
+      case 4:
+        return one_value("Enter no. whose exponential value to be calculated\n", "Answer is:", Refuse::none);
+      case 5:
+        return one_value("Enter no.", "Factorial:", Refuse::negative);
+      case 6:
+        return angle_item("1.sin\n2.cos\n3.tan\n4.cot\n5.cosec\n6.sec\ntrignometric function to be performed\n",
+                          kTrigRows, Width::single_precision, true);
+      case 7:
+        return inverse();
+      case 8:
+        return angle_item("Which operation you want to perform??\n1.sin\n2.cos\n3.tan\n4.sec\n5.cosec\n6.cot\n",
+                          kIntegralRows, Width::double_precision, true);
+      case 9:
+        return angle_item(
+            "which function you need to do\n1.sin\n2.cos\n3.tan\n4.sec\n5.cosec\n6.cot\n"
+            "Enter your choice\n",
+            kDerivativeRows, Width::double_precision, false);
+      case 10:
+        return quadratic();
+      case 11:
+        return power();
+      case 12:
+        return bases();
+      case 13:
+        return units();
+      case 14:
+        return constants();
+      case 15:
+        return matrices();
+      case 16:
+        return coordinates();
+      case 17:
+        return vectors();
+      case 18:
+        return complex();
+      case 19:
+        return square_root();
+      case 20:
+        return plane();
     }
   }
 
@@ -253,8 +303,9 @@ class Model {
   }
 
   void standard() {
-    text("1.Addition\n2.Subtraction\n3.Multiplication\n4.Division\n5.Permutation\n6.Combination\n"
-         "Enter the operation to be performed");
+    text(
+        "1.Addition\n2.Subtraction\n3.Multiplication\n4.Division\n5.Permutation\n6.Combination\n"
+        "Enter the operation to be performed");
     long long row;
     if (!read_whole(row)) return;
     clear();
@@ -348,8 +399,9 @@ class Model {
   }
 
   void inverse() {
-    text("which operation you want to perform\n1.arc sine\n2.arc cos\n3.arc tan\n4.arc cot\n5.arc sec\n"
-         "6.arc cosec\n");
+    text(
+        "which operation you want to perform\n1.arc sine\n2.arc cos\n3.arc tan\n4.arc cot\n5.arc sec\n"
+        "6.arc cosec\n");
     long long row;
     if (!read_whole(row)) return;
     text("Enter the number\n");
@@ -418,8 +470,9 @@ class Model {
   }
 
   void bases() {
-    text("Which conversion you want to perform\n1.Binary to decimal(signed)\n2.Binary to decimal(unsigned)\n"
-         "3.Decimal to Binary\n4.Octal to decimal(signed)\n5.Hexadecimal to decimal\n");
+    text(
+        "Which conversion you want to perform\n1.Binary to decimal(signed)\n2.Binary to decimal(unsigned)\n"
+        "3.Decimal to Binary\n4.Octal to decimal(signed)\n5.Hexadecimal to decimal\n");
     long long row;
     if (!read_whole(row)) return;
     clear();
@@ -518,8 +571,9 @@ class Model {
   }
 
   void matrices() {
-    text("Operation to be done-\n1.Matrix addition\n2.Matrix subtraction\n3.Matrix multiplication\n"
-         "4.Determinant\n");
+    text(
+        "Operation to be done-\n1.Matrix addition\n2.Matrix subtraction\n3.Matrix multiplication\n"
+        "4.Determinant\n");
     long long row;
     if (!read_whole(row)) return;
     clear();
@@ -547,9 +601,7 @@ class Model {
   }
 
   // The number of elements of a matrix of that order; none for an order of 0 or less.
-  static long long elements(long long rows, long long columns) {
-    return rows > 0 && columns > 0 ? rows * columns : 0;
-  }
+  static long long elements(long long rows, long long columns) { return rows > 0 && columns > 0 ? rows * columns : 0; }
 
   // Rows of entries "Answer=" x " ", each row ended.
   void result_matrix(long long rows, long long columns) {
@@ -656,8 +708,9 @@ class Model {
   }
 
   void plane() {
-    text("In which form do you want to take out the eqn.\n1. A normal and a point is given.\n"
-         "2. three points are given.\n");
+    text(
+        "In which form do you want to take out the eqn.\n1. A normal and a point is given.\n"
+        "2. three points are given.\n");
     long long row;
     if (!read_whole(row)) return;
     clear();
@@ -667,7 +720,8 @@ class Model {
       text("Give points(x,y,z) in the form of (p1,p2,p3) through which plane is passing.\n");
       if (!read_reals(Width::double_precision, 3)) return;
     } else if (row == 2) {
-      for (const char* prompt : {"Enter first point(x,y,z)\n", "Enter second point(x,y,z)\n", "Enter third point(x,y,z)\n"}) {
+      for (const char* prompt :
+           {"Enter first point(x,y,z)\n", "Enter second point(x,y,z)\n", "Enter third point(x,y,z)\n"}) {
         text(prompt);
         if (!read_reals(Width::double_precision, 3)) return;
       }
@@ -691,6 +745,7 @@ class Model {
   Expected ex_;
   bool ended_ = false;
   std::int64_t power_steps_ = 0;
+  std::size_t pass_bytes_ = 0;  // the most bytes before the current pass
 };
 
 }  // namespace

@@ -64,7 +64,8 @@ std::size_t real_at(std::string_view s, std::size_t at, int exponent_digits, std
     }
     std::size_t n = digits_at(s, p + 2);
     std::string_view e = s.substr(p + 2, n);
-    if (n < static_cast<std::size_t>(exponent_digits) || (n > static_cast<std::size_t>(exponent_digits) && e[0] == '0')) {
+    if (n < static_cast<std::size_t>(exponent_digits) ||
+        (n > static_cast<std::size_t>(exponent_digits) && e[0] == '0')) {
       why = "an exponent of the wrong width";
       return 0;
     }
@@ -108,10 +109,14 @@ std::size_t whole_at(std::string_view s, std::size_t at, std::string& why) {
 
 std::string show(const Piece& piece) {
   switch (piece.kind) {
-    case Piece::Kind::text: return quoted(piece.text, 120);
-    case Piece::Kind::optional: return "[" + quoted(piece.text, 120) + "]";
-    case Piece::Kind::real: return "<real>";
-    case Piece::Kind::whole: return "<whole>";
+    case Piece::Kind::text:
+      return quoted(piece.text, 120);
+    case Piece::Kind::optional:
+      return "[" + quoted(piece.text, 120) + "]";
+    case Piece::Kind::real:
+      return "<real>";
+    case Piece::Kind::whole:
+      return "<whole>";
   }
   return "";
 }

@@ -38,10 +38,12 @@
 
 namespace {
 
-// Longest output of any input that is run (longer ones are skipped); any one
-// pass may take a second, plus 75 ns per step of a whole power (the slowest
-// step measured in this build is 21 ns); at most 2^25 such steps per input.
-constexpr fuzz::Limits kLimits = {std::size_t{2} << 20, 1'000'000'000, 75, std::int64_t{1} << 25};
+// Limits, from the slowest passes measured in this build: passes that write
+// little take under 2 ms, a matrix product writing 2 MiB at most 90 ms (44 ns
+// per byte allowed), a whole power 21 ns per step. Any pass may take 250 ms,
+// and 200 ns more per byte it may write and 75 ns per step; inputs that may
+// write more than 2 MiB, or ask for more than 2^25 steps, are skipped.
+constexpr fuzz::Limits kLimits = {std::size_t{2} << 20, 250'000'000, 200, 75, std::int64_t{1} << 25};
 
 // How one input is run, drawn from its hash.
 struct Settings {
@@ -54,9 +56,12 @@ struct Settings {
 
 const char* route_name(Settings::Route route) {
   switch (route) {
-    case Settings::Route::streams: return "string streams";
-    case Settings::Route::pipes: return "pipes";
-    case Settings::Route::sockets: return "socket pairs";
+    case Settings::Route::streams:
+      return "string streams";
+    case Settings::Route::pipes:
+      return "pipes";
+    case Settings::Route::sockets:
+      return "socket pairs";
   }
   return "";
 }
@@ -94,7 +99,8 @@ struct Current {
   Settings settings;
   std::mutex guard;
   const fuzz::Expected* expected = nullptr;
-  std::vector<std::int64_t> allowance;  // per pass, or all passes left on the descriptor routes
+  bool late = false;                    // passes show late, when the program flushes its descriptor
+  const std::vector<std::int64_t>* allowance = nullptr;  // per pass, or all passes left when they show late
   std::atomic<int> pass{0};             // the pass the output has reached
   std::atomic<std::int64_t> since{0};   // and when it reached it
 };
@@ -108,7 +114,8 @@ Current current;
   }
   const Settings& s = current.settings;
   std::fprintf(stderr, "\n==== scicalc fuzz finding: %s\n  run over %s%s, %s, %s exponent digits\n  input: %s\n",
-               what.c_str(), route_name(s.route), s.route != Settings::Route::streams && s.non_blocking ? " (non-blocking)" : "",
+               what.c_str(), route_name(s.route),
+               s.route != Settings::Route::streams && s.non_blocking ? " (non-blocking)" : "",
                s.terminal ? "terminal" : "no terminal", s.two_digit_exponents ? "two" : "three",
                fuzz::quoted(current.input, 600).c_str());
   std::fflush(stderr);
@@ -123,11 +130,46 @@ void watchdog() {
     if (current.expected == nullptr) continue;
     int pass = current.pass.load();
     std::int64_t spent = now_ns() - current.since.load();
-    if (spent <= current.allowance[pass]) continue;
+    if (spent <= (*current.allowance)[pass]) continue;
     const fuzz::Pass& p = current.expected->passes[pass];
-    finding("menu pass " + std::to_string(pass + 1) + " of " + std::to_string(current.expected->passes.size()) +
-            " (choice " + p.choice + ") has run " + std::to_string(spent / 1'000'000) + " ms, allowed " +
-            std::to_string(current.allowance[pass] / 1'000'000) + " ms");
+    finding(std::string(current.late ? "the passes from " : "") + "menu pass " + std::to_string(pass + 1) + " of " +
+            std::to_string(current.expected->passes.size()) + " (choice " + p.choice + ") " +
+            (current.late ? "have" : "has") + " run " + std::to_string(spent / 1'000'000) + " ms, allowed " +
+            std::to_string((*current.allowance)[pass] / 1'000'000) + " ms");
+  }
+}
+
+// The slowest pass on the string route, and the one nearest its allowance.
+struct Slowest {
+  std::int64_t ns = 0;
+  double share = 0;
+  std::string choice, nearest_choice;
+  std::int64_t nearest_ns = 0;
+};
+Slowest slowest;
+
+// The output has reached menu pass `pass`; on the string route the pass
+// before it is over, and its time goes into the figures.
+void reach_pass(int pass) {
+  std::int64_t t = now_ns();
+  int before = current.pass.load();
+  if (!current.late && pass > before) {
+    std::int64_t spent = t - current.since.load();
+    const fuzz::Pass& p = current.expected->passes[before];
+    if (spent > slowest.ns) {
+      slowest.ns = spent;
+      slowest.choice = p.choice;
+    }
+    double share = static_cast<double>(spent) / static_cast<double>(p.allowance_ns);
+    if (share > slowest.share) {
+      slowest.share = share;
+      slowest.nearest_choice = p.choice;
+      slowest.nearest_ns = spent;
+    }
+  }
+  if (pass < static_cast<int>(current.expected->passes.size())) {
+    current.since.store(t);
+    current.pass.store(pass);
   }
 }
 
@@ -148,10 +190,7 @@ class Output {
     bytes_.append(data, count);
     for (std::size_t at = bytes_.find(kPrompt, from); at != std::string::npos; at = bytes_.find(kPrompt, at + 1)) {
       int pass = seen_++;
-      if (pass < static_cast<int>(current.expected->passes.size())) {
-        current.since.store(now_ns());
-        current.pass.store(pass);
-      }
+      reach_pass(pass);
     }
   }
   const std::string& bytes() const { return bytes_; }
@@ -278,7 +317,8 @@ int run_over_streams(const Settings& s, std::string_view input, Output& output) 
   std::istringstream in{std::string(input)};
   OutputBuf buffer(output);
   std::ostream out(&buffer);
-  console::attach({&in, &out, s.terminal, s.two_digit_exponents ? console::ExponentDigits::two : console::ExponentDigits::three});
+  console::attach(
+      {&in, &out, s.terminal, s.two_digit_exponents ? console::ExponentDigits::two : console::ExponentDigits::three});
   return run_calculator();
 }
 
@@ -286,9 +326,13 @@ int run_over_streams(const Settings& s, std::string_view input, Output& output) 
 std::atomic<std::uint64_t> runs{0}, descriptor_runs{0}, passes_checked{0}, skipped{0};
 
 void print_figures() {
-  std::fprintf(stderr, "fuzz_calculator: %llu inputs run (%llu over descriptors), %llu menu passes checked, %llu skipped\n",
+  std::fprintf(stderr,
+               "fuzz_calculator: %llu inputs run (%llu over descriptors), %llu menu passes checked, %llu skipped;\n"
+               "  slowest pass %.3f ms (choice %s), nearest its allowance %.2f%% (choice %s, %.3f ms)\n",
                static_cast<unsigned long long>(runs.load()), static_cast<unsigned long long>(descriptor_runs.load()),
-               static_cast<unsigned long long>(passes_checked.load()), static_cast<unsigned long long>(skipped.load()));
+               static_cast<unsigned long long>(passes_checked.load()), static_cast<unsigned long long>(skipped.load()),
+               slowest.ns / 1e6, slowest.choice.c_str(), slowest.share * 100, slowest.nearest_choice.c_str(),
+               slowest.nearest_ns / 1e6);
 }
 
 }  // namespace
@@ -306,30 +350,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Expected expected = fuzz::expect_run(input, s.terminal, kLimits);
   if (!expected.skipped.empty()) {
     ++skipped;
-    return -1;  // not a run: keep it out of the corpus
+    return 0;  // not run, so it covers nothing and stays out of the corpus
   }
   // Over descriptors the passes show only when the program flushes, so a pass
   // seen may stand for all the passes still to come.
   const bool late = s.route != Settings::Route::streams;
+  std::vector<std::int64_t> allowance(expected.passes.size());
+  std::int64_t left = 0;
+  for (std::size_t i = expected.passes.size(); i-- > 0;) {
+    left += expected.passes[i].allowance_ns;
+    allowance[i] = late ? left : expected.passes[i].allowance_ns;
+  }
   {
     std::lock_guard<std::mutex> lock(current.guard);
     current.input = input;
     current.settings = s;
+    current.late = late;
     current.expected = &expected;
-    current.allowance.assign(expected.passes.size(), 0);
-    std::int64_t left = 0;
-    for (std::size_t i = expected.passes.size(); i-- > 0;) {
-      left += expected.passes[i].allowance_ns;
-      current.allowance[i] = late ? left : expected.passes[i].allowance_ns;
-    }
+    current.allowance = &allowance;
     current.pass.store(0);
     current.since.store(now_ns());
   }
   Output output(expected.most_bytes);
   int status = late ? run_over_descriptors(s, input, output) : run_over_streams(s, input, output);
+  reach_pass(static_cast<int>(expected.passes.size()));  // the last pass is over too
   {
     std::lock_guard<std::mutex> lock(current.guard);
     current.expected = nullptr;
+    current.allowance = nullptr;
   }
   if (status != 0) finding("the menu loop returned " + std::to_string(status));
   fuzz::Mismatch m = fuzz::match(expected, output.bytes(), Output::exponent_digits());

@@ -76,9 +76,15 @@ TypedInput::Got TypedInput::real(Width width, long double& value) {
   char* end = nullptr;
   long double v = 0;
   switch (width) {
-    case Width::single_precision: v = std::strtof(start, &end); break;
-    case Width::double_precision: v = std::strtod(start, &end); break;
-    case Width::extended_precision: v = std::strtold(start, &end); break;
+    case Width::single_precision:
+      v = std::strtof(start, &end);
+      break;
+    case Width::double_precision:
+      v = std::strtod(start, &end);
+      break;
+    case Width::extended_precision:
+      v = std::strtold(start, &end);
+      break;
   }
   if (token.empty() || *end != '\0' || std::isinf(v)) return failed(p);
   at_ = p;
