@@ -174,10 +174,10 @@ class Model {
       } else {
         item(static_cast<int>(choice));
       }
+      if (ex_.most_bytes > limits_.most_output)
+        skip("the output could pass " + std::to_string(limits_.most_output) + " bytes");
       if (!ex_.skipped.empty()) return std::move(ex_);
       if (ended_) break;
-      if (ex_.most_bytes > limits_.most_output)
-        return skip("the output could pass " + std::to_string(limits_.most_output) + " bytes");
     }
     clear();
     text(kFarewell);
@@ -214,10 +214,8 @@ class Model {
   void clear() {
     if (terminal_) text(kClear);
   }
-  Expected skip(std::string why) {
-    ex_.skipped = std::move(why);
-    return std::move(ex_);
-  }
+  // Marks the input as one not to run; the model stops at the end of the pass.
+  void skip(std::string why) { ex_.skipped = std::move(why); }
 
   // A read inside a dialogue: a refused token ends the dialogue with
   // "Wrong input" and drops the rest of its line; the end of input ends the run.
