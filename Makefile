@@ -40,7 +40,7 @@ bench: build
 
 # Fuzzes the menu loop for FUZZ_SECONDS (default 60) with FUZZ_JOBS workers,
 # starting from the committed corpus; new inputs go to build-fuzz/corpus.
-# Inputs of up to 4 KiB; the slowest of them runs in about 2 s and the
+# Inputs of up to 4 KiB; the slowest of them runs in about a second and the
 # workers stay under 600 MB, so 10 s or 1.5 GB is a finding.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1

@@ -113,9 +113,10 @@ const char* const kConstants[21][2] = {
     {"21.Speed of light (c) in vaccum", "Speed of light (c) in vaccum is 299,792,458"},
 };
 
-// One row of the items that take an angle (6, 8 and 9): its prompt, the
-// label of its result, whether the result line is ended, and whether the
-// cosine's square root is taken (it may complain about 1 - s*s < 0).
+// One row of the items that take an angle (6, 8 and 9): its prompt (the
+// derivatives ask before the row is known), the label of its result, whether
+// the result line is ended, and whether the cosine's square root is taken (it
+// may complain about 1 - s*s < 0).
 struct AngleRow {
   const char* prompt;
   const char* label;
@@ -253,17 +254,17 @@ class Model {
         return one_value("Enter no.", "Factorial:", Refuse::negative);
       case 6:
         return angle_item("1.sin\n2.cos\n3.tan\n4.cot\n5.cosec\n6.sec\ntrignometric function to be performed\n",
-                          kTrigRows, Width::single_precision, true);
+                          kTrigRows, Width::single_precision, false);
       case 7:
         return inverse();
       case 8:
         return angle_item("Which operation you want to perform??\n1.sin\n2.cos\n3.tan\n4.sec\n5.cosec\n6.cot\n",
-                          kIntegralRows, Width::double_precision, true);
+                          kIntegralRows, Width::double_precision, false);
       case 9:
         return angle_item(
             "which function you need to do\n1.sin\n2.cos\n3.tan\n4.sec\n5.cosec\n6.cot\n"
             "Enter your choice\n",
-            kDerivativeRows, Width::double_precision, false);
+            kDerivativeRows, Width::double_precision, true);
       case 10:
         return quadratic();
       case 11:
@@ -368,23 +369,19 @@ class Model {
     text("\n");
   }
 
-  // Items 6, 8 and 9: a sub-menu of six rows and one angle.
-  void angle_item(const char* menu, const AngleRow (&rows)[6], Width width, bool clears) {
+  // Items 6, 8 and 9: a sub-menu of six rows and one angle. The derivative
+  // item asks for the angle whatever the row, clears nothing, and shows the
+  // angle in its result.
+  void angle_item(const char* menu, const AngleRow (&rows)[6], Width width, bool derivative) {
     text(menu);
     long long row;
     if (!read_whole(row)) return;
-    bool derivative = !clears;
-    if (derivative) {
-      text("Enter value of angle\n");
-      long double angle;
-      if (!read_real(width, angle) || row < 1 || row > 6) return;
-    } else {
-      clear();
-      if (row < 1 || row > 6) return;
-      text(rows[row - 1].prompt);
-      long double angle;
-      if (!read_real(width, angle)) return;
-    }
+    const bool offered = row >= 1 && row <= 6;
+    if (!derivative) clear();
+    if (!derivative && !offered) return;
+    text(derivative ? "Enter value of angle\n" : rows[row - 1].prompt);
+    long double angle;
+    if (!read_real(width, angle) || !offered) return;
     const AngleRow& r = rows[row - 1];
     if (r.root) maybe(kSerious);
     text(r.label);

@@ -99,10 +99,10 @@ struct Current {
   Settings settings;
   std::mutex guard;
   const fuzz::Expected* expected = nullptr;
-  bool late = false;                    // passes show late, when the program flushes its descriptor
+  bool late = false;                                     // passes show late, when the program flushes its descriptor
   const std::vector<std::int64_t>* allowance = nullptr;  // per pass, or all passes left when they show late
-  std::atomic<int> pass{0};             // the pass the output has reached
-  std::atomic<std::int64_t> since{0};   // and when it reached it
+  std::atomic<int> pass{0};                              // the pass the output has reached
+  std::atomic<std::int64_t> since{0};                    // and when it reached it
 };
 Current current;
 
