@@ -77,6 +77,8 @@ bench: build
 
 # Fuzzes the menu loop for FUZZ_SECONDS (default 60) with FUZZ_JOBS workers,
 # starting from the committed corpus; new inputs go to build-fuzz/corpus.
+# Inputs of up to 4 KiB; the slowest of them runs in about a second and the
+# workers stay under 600 MB, so 10 s or 1.5 GB is a finding.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 fuzz:
@@ -84,7 +86,7 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_calculator
 	mkdir -p build-fuzz/corpus build-fuzz/artifacts
 	rm -f build-fuzz/artifacts/*
-	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -timeout=60 -rss_limit_mb=4096 \
+	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -rss_limit_mb=1536 \
 	  $(if $(filter 1,$(FUZZ_JOBS)),,-jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS)) \
 	  -artifact_prefix=artifacts/ -print_final_stats=1 corpus ../tests/fuzz/corpus
 	@if [ -n "$$(ls build-fuzz/artifacts)" ]; then echo "fuzzing found: $$(ls build-fuzz/artifacts)"; exit 1; fi
