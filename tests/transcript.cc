@@ -52,3 +52,7 @@ std::string dialogue(const std::string& input, console::ExponentDigits digits) {
 std::string dialogue_at_terminal(const std::string& input) {
   return between_menus(run_session(input + "\n-1\n", true), input, kClear + kBanner, kClear + kFarewell);
 }
+
+void check_dialogues(const std::string& item, const std::vector<DialogueCase>& cases) {
+  for (const DialogueCase& c : cases) EXPECT_EQ(dialogue(item + "\n" + c.input), c.expected) << c.input;
+}

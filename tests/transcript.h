@@ -157,4 +157,14 @@ std::string dialogue(const std::string& input,
 // start and the farewell checked with their own clearing.
 std::string dialogue_at_terminal(const std::string& input);
 
+// One row of a table of dialogues: the numbers typed after the menu choice,
+// and what the dialogue writes between the two menus.
+struct DialogueCase {
+  std::string input;
+  std::string expected;
+};
+
+// Runs menu choice `item` once for each row and compares the whole output.
+void check_dialogues(const std::string& item, const std::vector<DialogueCase>& cases);
+
 #endif

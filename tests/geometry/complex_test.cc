@@ -6,21 +6,8 @@
 
 #include "transcript.h"
 
-namespace {
-
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void check(const std::string& item, const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(dialogue(item + "\n" + c.input), c.expected) << c.input;
-}
-
-}  // namespace
-
 TEST(Item18ComplexNumbers, ConjugateArgumentModulus) {
-  check("18", {
+  check_dialogues("18", {
                   {"3 4\n1", kComplexRows + "conjugate is: 3,i(-4)\n"},
                   {"3 -4\n1", kComplexRows + "conjugate is: 3,i(4)\n"},
                   {"3 0\n1", kComplexRows + "conjugate is: 3,i(-0)\n"},

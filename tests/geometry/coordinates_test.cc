@@ -11,19 +11,10 @@ namespace {
 const std::string kCartesian = kCoordinatesRows + "Enter cartesian coordinates(x,y)\nPolar coordinates are: \n";
 const std::string kPolar = kCoordinatesRows + "enter r(distance from origin) and angle\n";
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void check(const std::string& item, const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(dialogue(item + "\n" + c.input), c.expected) << c.input;
-}
-
 }  // namespace
 
 TEST(Item16Coordinates, CartesianToPolar) {
-  check("16", {
+  check_dialogues("16", {
                   {"1\n3 4", kCartesian + "(5,53.438)\n"},
                   {"1\n1 1", kCartesian + "(1.41,45.1715)\n"},
                   {"1\n-1 -1", kCartesian + "(1.41,225.171)\n"},
@@ -51,7 +42,7 @@ TEST(Item16Coordinates, CartesianToPolar) {
 
 TEST(Item16Coordinates, PolarToCartesian) {
   const std::string answer = "cartesion coordinates are:\nAnswer=";
-  check("16", {
+  check_dialogues("16", {
                   {"2\n1 30", kPolar + answer + "(0.86,0.5)\n"},
                   {"2\n1 120", kPolar + answer + "(-0.5,0.866025)\n"},
                   {"2\n1 180", kPolar + answer + "(-1,0)\n"},

@@ -14,19 +14,10 @@ const std::string kNormalPoint =
 const std::string kThreePoints =
     kPlaneForms + "Enter first point(x,y,z)\nEnter second point(x,y,z)\nEnter third point(x,y,z)\n";
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void check(const std::string& item, const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(dialogue(item + "\n" + c.input), c.expected) << c.input;
-}
-
 }  // namespace
 
 TEST(Item20Plane, Equations) {
-  check("20", {
+  check_dialogues("20", {
                   {"1\n1 2 3\n1 1 1", kNormalPoint + "(1)x+(2)y+(3)z=6\n"},
                   {"1\n2 -1 0.5\n0 4 2", kNormalPoint + "(2)x+(-1)y+(0.5)z=-3\n"},
                   {"2\n1 0 0\n0 1 0\n0 0 1", kThreePoints + "(1)x+(1)y+(1)z=1\n"},

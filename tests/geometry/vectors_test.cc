@@ -12,19 +12,10 @@ const std::string kTwoVectors = kVectorsRows + "Enter first vector(x,y,z)\nEnter
 const std::string& kP30 = kOnePlus2ToMinus30;
 const std::string& kP29 = kOnePlus2ToMinus29;
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
-void check(const std::string& item, const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(dialogue(item + "\n" + c.input), c.expected) << c.input;
-}
-
 }  // namespace
 
 TEST(Item17Vectors, Products) {
-  check("17", {
+  check_dialogues("17", {
                   {"1\n1 2 3\n4 5 6", kTwoVectors + "Scalar product is:32\n"},
                   {"2\n1 2 3\n4 5 6", kTwoVectors + "Answer=-3i+6j+-3k\n"},
                   {"2\n1 0 0 0 1 0", kTwoVectors + "Answer=0i+0j+1k\n"},
