@@ -23,9 +23,9 @@ double root_with_output(double x, std::string& written) {
 // Whole turns taken away one rounded single-precision step at a time.
 float stepped(float x) {
   if (x > 0) {
-    while (x > 180) x = static_cast<float>(static_cast<long double>(x) - 360);
+    while (x > 180) x = static_cast<float>(static_cast<extended>(x) - 360);
   } else {
-    while (x < -180) x = static_cast<float>(static_cast<long double>(x) + 360);
+    while (x < -180) x = static_cast<float>(static_cast<extended>(x) + 360);
   }
   return x;
 }
@@ -126,7 +126,7 @@ TEST(InverseSine, SeriesInDegrees) {
   EXPECT_EQ(static_cast<double>(inverse_sin(1)), 89.67672566911192);
   EXPECT_EQ(inverse_sin(-1), -inverse_sin(1));
   struct Case {
-    long double x;
+    extended x;
     const char* printed;
   } cases[] = {
       {0.1L, "5.73917"}, {0.9L, "64.1581"}, {0.99L, "81.8904"}, {1.0001L, "90.6685"},

@@ -76,15 +76,15 @@ TEST(Series, ExponentialAndLogarithmValues) {
 TEST(Series, LogarithmAgreesWithItsTermByTermDefinition) {
   // Each term's two powers taken afresh from higher_power, as the series is defined.
   auto by_definition = [](double x) {
-    double u = static_cast<double>(static_cast<long double>(x) - 1.0L);
-    double v = static_cast<double>(static_cast<long double>(x) + 1.0L);
+    double u = static_cast<double>(static_cast<extended>(x) - 1.0L);
+    double v = static_cast<double>(static_cast<extended>(x) + 1.0L);
     double sum = 0;
     for (double b = 1; b <= 101; b += 2) {
-      long double t = static_cast<long double>(higher_power(u, b)) /
-                      (static_cast<long double>(b) * static_cast<long double>(higher_power(v, b)));
-      sum = static_cast<double>(static_cast<long double>(sum) + t);
+      extended t = static_cast<extended>(higher_power(u, b)) /
+                   (static_cast<extended>(b) * static_cast<extended>(higher_power(v, b)));
+      sum = static_cast<double>(static_cast<extended>(sum) + t);
     }
-    return static_cast<double>(static_cast<long double>(sum) + static_cast<long double>(sum));
+    return static_cast<double>(static_cast<extended>(sum) + static_cast<extended>(sum));
   };
   for (double x : {1e-300, 0.001, 0.08, 0.3, 0.999, 1.5, 3.0, 7.77, 25.0, 1000.0, 1126.0, 1127.0,
                    1128.5, 5e3, 1e300, 0.0, -0.5, -1.0, -3.0}) {
