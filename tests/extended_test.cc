@@ -45,7 +45,8 @@ constexpr bool kHeld = std::numeric_limits<long double>::digits >= 64 &&
 
 constexpr int kCount = 300000;  // random cases of each arithmetic kind
 
-// splitmix64: the same sequence on every platform.
+// splitmix64: the same sequence on every platform, as long as no expression
+// makes two draws whose order the language leaves open.
 struct Random {
   std::uint64_t state;
   std::uint64_t next() {
@@ -159,7 +160,8 @@ int biased_of(Encoding e) { return e.sign_exponent & 0x7fff; }
 
 // A normal value whose significand ends in a random number of zero bits.
 Encoding with_trailing_zeros(Random& r, int biased) {
-  std::uint64_t significand = (r.next() | std::uint64_t{1} << 63) & ~std::uint64_t{0} << r.between(0, 63);
+  const long zeros = r.between(0, 63);
+  const std::uint64_t significand = (r.next() | std::uint64_t{1} << 63) & ~std::uint64_t{0} << zeros;
   return make(r.chance(50), biased, significand);
 }
 
@@ -196,14 +198,18 @@ void operands(Random& r, char op, Encoding& a, Encoding& b) {
       if (additive) {
         // A single bit at half a unit of a's last place, or one place either side.
         const long e = ea - 64 + r.between(-1, 1);
-        b = e < 1 ? make(r.chance(50), 0, std::uint64_t{1} << r.between(0, 63))
-                  : make(r.chance(50), static_cast<int>(e), std::uint64_t{1} << 63);
+        const bool negative = r.chance(50);
+        b = e < 1 ? make(negative, 0, std::uint64_t{1} << r.between(0, 63))
+                  : make(negative, static_cast<int>(e), std::uint64_t{1} << 63);
       } else if (op == '*' && kind == 7) {
         // Odd whole numbers of 32 and 33 bits: a product of 65 bits is a tie.
         const std::uint64_t odd32 = (r.next() >> 32) | 1 | std::uint64_t{1} << 31;
         const std::uint64_t odd33 = (r.next() >> 31) | 1 | std::uint64_t{1} << 32;
-        a = make(r.chance(50), static_cast<int>(r.between(16383 - 40, 16383 + 40)), odd32 << 32);
-        b = make(r.chance(50), static_cast<int>(r.between(16383 - 40, 16383 + 40)), odd33 << 31);
+        const int ea32 = static_cast<int>(r.between(16383 - 40, 16383 + 40));
+        const int eb33 = static_cast<int>(r.between(16383 - 40, 16383 + 40));
+        const bool negative = r.chance(50);
+        a = make(negative, ea32, odd32 << 32);
+        b = make(r.chance(50), eb33, odd33 << 31);
       } else {
         // Scaling by a power of two into the subnormal range so that the bits
         // shifted out are exactly half a unit, all zero, or just below half.
@@ -309,22 +315,22 @@ void compare_arithmetic(char op, std::uint64_t seed, std::uint64_t expected, Op 
 }  // namespace
 
 TEST(Extended, AdditionMatchesTheX87Unit) {
-  compare_arithmetic('+', 1, 0x9c5ebe120e6a3dc9, [](extended a, extended b) { return a + b; },
+  compare_arithmetic('+', 1, 0x3519c00415aca497, [](extended a, extended b) { return a + b; },
                      [](long double a, long double b) { return a + b; });
 }
 
 TEST(Extended, SubtractionMatchesTheX87Unit) {
-  compare_arithmetic('-', 2, 0x5391d362b2a3d9d7, [](extended a, extended b) { return a - b; },
+  compare_arithmetic('-', 2, 0x2d9814dd8c2b4568, [](extended a, extended b) { return a - b; },
                      [](long double a, long double b) { return a - b; });
 }
 
 TEST(Extended, MultiplicationMatchesTheX87Unit) {
-  compare_arithmetic('*', 3, 0xb761a54b744d5651, [](extended a, extended b) { return a * b; },
+  compare_arithmetic('*', 3, 0xbcc533e8eb5fa8d3, [](extended a, extended b) { return a * b; },
                      [](long double a, long double b) { return a * b; });
 }
 
 TEST(Extended, DivisionMatchesTheX87Unit) {
-  compare_arithmetic('/', 4, 0x32f2d6c0bb963839, [](extended a, extended b) { return a / b; },
+  compare_arithmetic('/', 4, 0x1d84268bf1772b3f, [](extended a, extended b) { return a / b; },
                      [](long double a, long double b) { return a / b; });
 }
 
@@ -397,9 +403,14 @@ TEST(Extended, ConversionsFromFloatDoubleAndWholeNumbersAreExact) {
     if (r.chance(5)) float_pattern |= 0x7f800000u;
     float f;
     std::memcpy(&f, &float_pattern, sizeof f);
-    const long long whole = static_cast<long long>(r.next() >> r.between(0, 63)) * (r.chance(50) ? -1 : 1);
-    const int small = static_cast<int>(r.next() >> r.between(32, 63));
-    const unsigned long long big = r.next() >> r.between(0, 63);
+    // Whole numbers of every width (each draw in its own statement, so that
+    // every platform draws in the same order).
+    const long shifts[] = {r.between(0, 63), r.between(32, 63), r.between(0, 63)};
+    const bool negative = r.chance(50);
+    long long whole = static_cast<long long>(r.next() >> shifts[0]);
+    if (negative) whole = -whole;
+    const int small = static_cast<int>(r.next() >> shifts[1]);
+    const unsigned long long big = r.next() >> shifts[2];
     const Encoding got[] = {extended(d).encoding(), extended(f).encoding(), extended(whole).encoding(),
                             extended(small).encoding(), extended(big).encoding()};
     for (Encoding e : got) digest.add(e);
@@ -416,7 +427,7 @@ TEST(Extended, ConversionsFromFloatDoubleAndWholeNumbersAreExact) {
     }
   }
   EXPECT_EQ(mismatches, 0);
-  expect_digests(digest, native_digest, 0xf2ef6a21dd9b6274);
+  expect_digests(digest, native_digest, 0xe58e650fb619b533);
 }
 
 TEST(Extended, ConversionsToFloatDoubleAndWholeNumbersRoundOnce) {
@@ -522,7 +533,10 @@ std::string random_text(Random& r) {
                                        "e5", "00", "-0", "0.", ".0", "1e5000", "-1e5000", "1e-5000", "4e-4951",
                                        "3.6e-4951", "1.18973149535723176502e+4932", "1.18973149535723176508e+4932"};
   std::string text = kLead[r.between(0, 4)];
-  if (r.chance(5)) return text + kWords[r.between(0, 22)] + kTail[r.between(0, 11)];
+  if (r.chance(5)) {
+    text += kWords[r.between(0, 22)];
+    return text + kTail[r.between(0, 11)];
+  }
   text += kSign[r.between(0, 7)];
   const int digits = static_cast<int>(r.between(0, 30));
   const int point = r.chance(60) ? static_cast<int>(r.between(0, digits)) : -1;
@@ -588,7 +602,7 @@ TEST(Extended, DecimalReadsMatchTheStreamsLongDouble) {
     }
   }
   EXPECT_EQ(mismatches, 0);
-  expect_digests(digest, native_digest, 0xa7166af4ff6329a1);
+  expect_digests(digest, native_digest, 0x5150795f557a70bf);
 }
 
 TEST(Extended, SixDigitFormattingMatchesTheCLibrary) {

@@ -4,6 +4,7 @@
 # renders without a single groff warning.
 #
 # Usage: install_test.sh PATH-TO-CMAKE BUILD-DIRECTORY
+# SCICALC_RUNNER, when set, is put before the program (an emulator).
 # Exit status 77 (skipped) when groff is not installed, except under CI, where
 # a missing groff is a failure.
 set -euo pipefail
@@ -30,7 +31,7 @@ page=$prefix/share/man/man1/scicalc.1
 
 # The installed copy on its own, started away from the build tree.
 status=0
-(cd / && printf -- '-1\n' | env -u PRINTF_EXPONENT_DIGITS "$program" >"$work/out" 2>"$work/err") || status=$?
+(cd / && printf -- '-1\n' | env -u PRINTF_EXPONENT_DIGITS ${SCICALC_RUNNER:-} "$program" >"$work/out" 2>"$work/err") || status=$?
 [ "$status" -eq 0 ] || fail "the installed program exited with status $status"
 [ ! -s "$work/err" ] || { cat "$work/err" >&2; fail "the installed program wrote to standard error"; }
 [ "$(head -n 1 "$work/out")" = '                          SCIENTIFIC CALCULATOR' ] ||

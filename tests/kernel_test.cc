@@ -20,12 +20,14 @@ double root_with_output(double x, std::string& written) {
   return r;
 }
 
-// Whole turns taken away one rounded single-precision step at a time.
+// Whole turns taken away one rounded single-precision step at a time (each
+// difference is exact in long double, which has at least 53 bits, so it is
+// rounded once, to single precision).
 float stepped(float x) {
   if (x > 0) {
-    while (x > 180) x = static_cast<float>(static_cast<extended>(x) - 360);
+    while (x > 180) x = static_cast<float>(static_cast<long double>(x) - 360);
   } else {
-    while (x < -180) x = static_cast<float>(static_cast<extended>(x) + 360);
+    while (x < -180) x = static_cast<float>(static_cast<long double>(x) + 360);
   }
   return x;
 }

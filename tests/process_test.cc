@@ -39,8 +39,8 @@ Outcome run_binary(const std::string& input, const std::string& environment = ""
   {
     std::ofstream(dir + "/in", std::ios::binary) << input;
   }
-  std::string command = "env -u PRINTF_EXPONENT_DIGITS " + environment + " '" SCICALC_BINARY "' ignored arguments <" +
-                        dir + "/in >" + dir + "/out 2>" + dir + "/err";
+  std::string command = "env -u PRINTF_EXPONENT_DIGITS " + environment + " " SCICALC_RUNNER " '" SCICALC_BINARY
+                        "' ignored arguments <" + dir + "/in >" + dir + "/out 2>" + dir + "/err";
   int status = std::system(command.c_str());
   Outcome run{slurp(dir + "/out"), slurp(dir + "/err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
   std::system(("rm -rf '" + dir + "'").c_str());
@@ -116,6 +116,9 @@ TEST(Process, EveryPromptIsVisibleWhileTheProgramWaits) {
     dup2(from_child[1], STDOUT_FILENO);
     close(to_child[1]);
     close(from_child[0]);
+    if (SCICALC_RUNNER[0] != '\0') {
+      execl("/bin/sh", "sh", "-c", "exec " SCICALC_RUNNER " '" SCICALC_BINARY "'", static_cast<char*>(nullptr));
+    }
     execl(SCICALC_BINARY, SCICALC_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }

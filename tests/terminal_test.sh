@@ -4,6 +4,7 @@
 # visible screen (capture-pane) with what a person should see at each step.
 #
 # Usage: terminal_test.sh PATH-TO-SCICALC
+# SCICALC_RUNNER, when set, is put before the program (an emulator).
 # Exit status 77 (skipped) when tmux is not installed, except under CI, where
 # a missing tmux is a failure: CI must never skip this test silently.
 set -euo pipefail
@@ -49,7 +50,7 @@ timeout_seconds=20
 # exit status is shown beneath it, and the pane stays open to be read.
 start_calculator() {
   local command="printf 'left over from an earlier command\\n'; "
-  command+="env -u PRINTF_EXPONENT_DIGITS '$binary'; echo \"exit=\$?\"; exec sleep 600"
+  command+="env -u PRINTF_EXPONENT_DIGITS ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; exec sleep 600"
   if tm has-session 2>/dev/null; then
     tm new-session -d -x "$width" -y "$height" -s "$1" "$command"
   else
