@@ -131,7 +131,8 @@ Encoding finite(Random& r, int biased) {
   std::uint64_t significand = r.next();
   if (r.chance(20)) significand &= ~std::uint64_t{0} << r.between(1, 63);
   if (biased == 0) {
-    significand >>= r.between(1, 64);
+    const long shift = r.between(1, 64);
+    significand = shift == 64 ? 0 : significand >> shift;
   } else {
     significand |= std::uint64_t{1} << 63;
   }
@@ -315,22 +316,22 @@ void compare_arithmetic(char op, std::uint64_t seed, std::uint64_t expected, Op 
 }  // namespace
 
 TEST(Extended, AdditionMatchesTheX87Unit) {
-  compare_arithmetic('+', 1, 0x3519c00415aca497, [](extended a, extended b) { return a + b; },
+  compare_arithmetic('+', 1, 0x5011cf3e4fb92ab1, [](extended a, extended b) { return a + b; },
                      [](long double a, long double b) { return a + b; });
 }
 
 TEST(Extended, SubtractionMatchesTheX87Unit) {
-  compare_arithmetic('-', 2, 0x2d9814dd8c2b4568, [](extended a, extended b) { return a - b; },
+  compare_arithmetic('-', 2, 0xac5062fe68d8ae3f, [](extended a, extended b) { return a - b; },
                      [](long double a, long double b) { return a - b; });
 }
 
 TEST(Extended, MultiplicationMatchesTheX87Unit) {
-  compare_arithmetic('*', 3, 0xbcc533e8eb5fa8d3, [](extended a, extended b) { return a * b; },
+  compare_arithmetic('*', 3, 0xec425917ed024f15, [](extended a, extended b) { return a * b; },
                      [](long double a, long double b) { return a * b; });
 }
 
 TEST(Extended, DivisionMatchesTheX87Unit) {
-  compare_arithmetic('/', 4, 0x1d84268bf1772b3f, [](extended a, extended b) { return a / b; },
+  compare_arithmetic('/', 4, 0x609dbca16a406966, [](extended a, extended b) { return a / b; },
                      [](long double a, long double b) { return a / b; });
 }
 
@@ -384,7 +385,7 @@ TEST(Extended, ComparisonsMatchTheX87Unit) {
     }
   }
   EXPECT_EQ(mismatches, 0);
-  expect_digests(digest, native_digest, 0x4951aaaf70738e61);
+  expect_digests(digest, native_digest, 0x333c4d07efcf5e8);
 }
 
 TEST(Extended, ConversionsFromFloatDoubleAndWholeNumbersAreExact) {
@@ -602,7 +603,7 @@ TEST(Extended, DecimalReadsMatchTheStreamsLongDouble) {
     }
   }
   EXPECT_EQ(mismatches, 0);
-  expect_digests(digest, native_digest, 0x5150795f557a70bf);
+  expect_digests(digest, native_digest, 0xeb635bafcc4cf04c);
 }
 
 TEST(Extended, SixDigitFormattingMatchesTheCLibrary) {
