@@ -34,7 +34,9 @@ struct extended_access {
 
     // The value after `ternary` (the sign of rounded minus exact): brought
     // into the format's range, rounded again to a subnormal where it is one.
+    // Both steps leave a normal number of the range as it is, and skip it.
     extended fitted(int ternary) {
+      if (mpfr_regular_p(m) && mpfr_get_exp(m) >= extended::kMinExponent + 63) return value();
       ternary = mpfr_check_range(m, ternary, MPFR_RNDN);
       mpfr_subnormalize(m, ternary, MPFR_RNDN);
       return value();
