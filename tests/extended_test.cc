@@ -38,10 +38,10 @@ constexpr bool kNative = std::numeric_limits<long double>::digits == 64 &&
 
 // Whether long double holds every extended value exactly (x86-64 and aarch64),
 // so that conversions and formatting can be compared through it.
-constexpr bool kHeld = std::numeric_limits<long double>::digits >= 64 &&
-                       std::numeric_limits<long double>::min_exponent - std::numeric_limits<long double>::digits <=
-                           -16381 - 64 &&
-                       std::numeric_limits<long double>::max_exponent >= 16384;
+constexpr bool kHeld =
+    std::numeric_limits<long double>::digits >= 64 &&
+    std::numeric_limits<long double>::min_exponent - std::numeric_limits<long double>::digits <= -16381 - 64 &&
+    std::numeric_limits<long double>::max_exponent >= 16384;
 
 constexpr int kCount = 300000;  // random cases of each arithmetic kind
 
@@ -56,7 +56,9 @@ struct Random {
     return z ^ (z >> 31);
   }
   // A whole number in [low, high].
-  long between(long low, long high) { return low + static_cast<long>(next() % static_cast<std::uint64_t>(high - low + 1)); }
+  long between(long low, long high) {
+    return low + static_cast<long>(next() % static_cast<std::uint64_t>(high - low + 1));
+  }
   bool chance(int percent) { return next() % 100 < static_cast<std::uint64_t>(percent); }
 };
 
@@ -149,9 +151,10 @@ Encoding anywhere(Random& r) {
     case 4: return make(r.chance(50), 0, 1);
     case 5: return make(r.chance(50), 1, std::uint64_t{1} << 63);
     case 6: case 7: return finite(r, static_cast<int>(r.between(0, 0x7ffe)));
-    case 8: case 9: return finite(r, static_cast<int>(r.between(0, 80)));          // near and below the normal range
-    case 10: case 11: return finite(r, static_cast<int>(r.between(0x7ffe - 80, 0x7ffe)));  // near overflow
-    default: return finite(r, static_cast<int>(r.between(16383 - 70, 16383 + 70)));    // ordinary sizes
+    // Near and below the normal range, near overflow, and of ordinary sizes.
+    case 8: case 9: return finite(r, static_cast<int>(r.between(0, 80)));
+    case 10: case 11: return finite(r, static_cast<int>(r.between(0x7ffe - 80, 0x7ffe)));
+    default: return finite(r, static_cast<int>(r.between(16383 - 70, 16383 + 70)));
   }
 }
 
@@ -213,7 +216,8 @@ void operands(Random& r, char op, Encoding& a, Encoding& b) {
         b = make(r.chance(50), eb33, odd33 << 31);
       } else {
         // Scaling by a power of two into the subnormal range so that the bits
-        // shifted out are exactly half a unit, all zero, or just below half.
+        // shifted out are none, exactly half a unit, or a quarter or three
+        // quarters of one.
         a = with_trailing_zeros(r, static_cast<int>(r.between(1, 16383 - 70)));
         const long shift = __builtin_ctzll(a.significand) + r.between(0, 2);
         const long k = 1 - biased_of(a) - shift;  // the result is a x 2^k
@@ -366,7 +370,8 @@ TEST(Extended, ComparisonsMatchTheX87Unit) {
     operands(r, '-', a, b);
     if (r.chance(10)) b = a;
     // Mixed with a double and a whole number as the calculator compares them.
-    const double d = r.chance(50) ? static_cast<double>(extended::from_encoding(b)) : static_cast<double>(r.next() >> 11);
+    const double d =
+        r.chance(50) ? static_cast<double>(extended::from_encoding(b)) : static_cast<double>(r.next() >> 11);
     const int n = static_cast<int>(r.next());
     if (r.chance(10)) a = extended(n).encoding();
     const extended x = extended::from_encoding(a);
@@ -381,7 +386,9 @@ TEST(Extended, ComparisonsMatchTheX87Unit) {
                             (p < d) << 6 | (p == d) << 7 | (d <= p) << 8 | (p > n) << 9 | (p == n) << 10 |
                             (n >= p) << 11;
       native_digest.add(std::uint64_t{want});
-      if (got != want && ++mismatches <= 5) ADD_FAILURE() << hex(a) << " against " << hex(b) << " and " << d << ", " << n;
+      if (got != want && ++mismatches <= 5) {
+        ADD_FAILURE() << hex(a) << " against " << hex(b) << " and " << d << ", " << n;
+      }
     }
   }
   EXPECT_EQ(mismatches, 0);
