@@ -13,26 +13,36 @@ namespace {
 
 Setup current{nullptr, nullptr, false, ExponentDigits::three};
 bool ended = false;
+bool abandoned = false;
 
-enum class Read { number, not_a_number, end };
+enum class Read { number, not_a_number, interrupted, end };
 
 // Reads one number by formatted extraction. After a non-number the error is
 // cleared and the rest of the offending line dropped.
 template <typename T>
 Read extract(T& value) {
   std::istream& in = *current.in;
+  abandoned = false;
   if (ended) {
     value = T();
     return Read::end;
   }
   if (in >> value) return Read::number;
   if (in.eof()) {
+    if (current.take_interrupt != nullptr && current.take_interrupt()) {
+      // The line being typed was dropped; the next read waits for a new one.
+      in.clear();
+      value = T();
+      abandoned = true;
+      return Read::interrupted;
+    }
     ended = true;
     return Read::end;
   }
+  // Dropping the rest of the line is not a read: should it run into the end
+  // of the input, the next read is the one that finds the input ended.
   in.clear();
   in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  if (in.eof()) ended = true;
   return Read::not_a_number;
 }
 
@@ -50,6 +60,7 @@ void attach(const Setup& setup) {
   current.in->imbue(std::locale::classic());
   current.out->imbue(std::locale::classic());
   ended = false;
+  abandoned = false;
 }
 
 // Text goes straight to the stream's buffer: nothing here formats or can fail
@@ -76,7 +87,9 @@ void write_int(long long value) { *current.out << value; }
 void write_uint(unsigned long long value) { *current.out << value; }
 
 void clear() {
-  if (current.terminal) write("\x1b[H\x1b[2J");
+  if (!current.terminal) return;
+  write(current.clear_text);
+  current.out->flush();
 }
 
 bool read_int(int& value) { return read_in_dialogue(value); }
@@ -91,5 +104,7 @@ bool read_choice(int& value) {
 }
 
 bool input_ended() { return ended; }
+
+bool interrupted() { return abandoned; }
 
 }  // namespace console

@@ -10,13 +10,18 @@
 // Operations talk to the user only through these functions.
 namespace console {
 
-// Where the dialogue goes: the streams, whether the output is a terminal,
-// and how exponents are written.
+// Where the dialogue goes: the streams, whether a person reads them at a
+// terminal, and how exponents are written.
 struct Setup {
   std::istream* in;
   std::ostream* out;
   bool terminal;
   ExponentDigits exponent_digits;
+  // What clears the screen of that terminal (empty: the terminal cannot).
+  const char* clear_text = "\x1b[H\x1b[2J";
+  // Asked when the input reports its end: true (once) when the wait for a
+  // line was interrupted by Ctrl-C instead. Null where that cannot happen.
+  bool (*take_interrupt)() = nullptr;
 };
 
 // Binds the console to the given streams and forgets any earlier end of input.
@@ -37,7 +42,8 @@ void write_extended(extended value);
 void write_int(long long value);
 void write_uint(unsigned long long value);
 
-// Clears the screen of a terminal; writes nothing to a pipe or a file.
+// Clears the screen of a terminal, and sends the output on at once, so that
+// what follows starts a line; writes nothing to a pipe or a file.
 void clear();
 
 // Dialogue reads. Each skips blanks and line ends and reads one number. When no
@@ -51,6 +57,10 @@ bool read_extended(extended& value);
 // The menu's read: a non-number reads as 0 and the rest of its line is dropped.
 // Returns false only when the input has ended.
 bool read_choice(int& value);
+
+// True when the last read was abandoned by Ctrl-C at a terminal: a dialogue
+// read then returns false without a message, the menu's read reads 0.
+bool interrupted();
 
 // True once a read has met the end of the input.
 bool input_ended();

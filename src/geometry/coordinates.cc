@@ -1,7 +1,7 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
 #include "kernel/numeric.h"
-#include "trig/quadrant.h"
+#include "kernel/quadrant.h"
 
 namespace {
 

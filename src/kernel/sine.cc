@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "kernel/numeric.h"
+#include "kernel/reduction.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ float minus_turn(float x) { return static_cast<float>(static_cast<extended>(x) -
 // while a step stays in it, every step takes away the same amount (360 rounded
 // to the binade's spacing, ties fixed after the first step), so such runs are
 // taken at once; below 2^27 the steps are exact.
+//
+// Every value here is a whole number below 2^33, so it is compared as a 64-bit
+// integer: a comparison of the float with the integer would round the integer
+// to float first (2^27 + 360 to 2^27 + 352) and let a run end one step past
+// its floor. A run starts at x2 >= binade + 360, where a step stays in the
+// binade; it takes every step whose start is at least that floor, and its end,
+// a multiple of the binade's spacing at least binade + 360 - step, is held
+// exactly by a float. Below the floor the steps are taken one at a time.
 float reduce_positive_by_steps(float x) {
   while (x >= kTwoTo27) {
     std::uint32_t bits;
@@ -45,13 +54,14 @@ float reduce_positive_by_steps(float x) {
     std::memcpy(&binade, &bits, sizeof binade);
     const std::int64_t floor_of_run = static_cast<std::int64_t>(binade) + 360;
     float x1 = minus_turn(x);
-    if (x1 >= floor_of_run) {
+    const std::int64_t whole1 = static_cast<std::int64_t>(x1);
+    if (whole1 >= floor_of_run) {
       float x2 = minus_turn(x1);
-      std::int64_t step = static_cast<std::int64_t>(x1) - static_cast<std::int64_t>(x2);
-      if (static_cast<std::int64_t>(x) - static_cast<std::int64_t>(x1) == step && x2 >= floor_of_run) {
-        std::int64_t start = static_cast<std::int64_t>(x2);
-        std::int64_t runs = (start - floor_of_run) / step + 1;
-        x = static_cast<float>(start - runs * step);
+      const std::int64_t whole2 = static_cast<std::int64_t>(x2);
+      std::int64_t step = whole1 - whole2;
+      if (static_cast<std::int64_t>(x) - whole1 == step && whole2 >= floor_of_run) {
+        std::int64_t runs = (whole2 - floor_of_run) / step + 1;
+        x = static_cast<float>(whole2 - runs * step);
         continue;
       }
     }
@@ -84,16 +94,17 @@ float reduce_exactly(float x) {
 
 }  // namespace
 
-float sinefunction(float x) {
+float reduce_degrees(float x) {
   if (x != x || x - x != 0) return std::numeric_limits<float>::quiet_NaN();  // NaN or +-inf
   float magnitude = x < 0 ? -x : x;
-  if (magnitude < kTwoTo27) {
-    x = reduce_directly(x);
-  } else if (magnitude < kTwoTo33) {
-    x = reduce_by_steps(x);
-  } else {
-    x = reduce_exactly(x);
-  }
+  if (magnitude < kTwoTo27) return reduce_directly(x);
+  if (magnitude < kTwoTo33) return reduce_by_steps(x);
+  return reduce_exactly(x);
+}
+
+float sinefunction(float x) {
+  x = reduce_degrees(x);
+  if (x != x) return x;
   if (x == 180 || x == -180) x = 0;
   float a = static_cast<float>((static_cast<extended>(x) * kPi) / 180);
   float result = 0;

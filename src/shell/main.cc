@@ -1,19 +1,4 @@
-#include <unistd.h>
-
-#include <istream>
-#include <ostream>
-
-#include "console/console.h"
-#include "console/fdstream.h"
+#include "console/terminal.h"
 #include "shell/menu.h"
 
-int main() {
-  console::FdOutBuf out_buffer(STDOUT_FILENO);
-  std::ostream out(&out_buffer);
-  console::FdInBuf in_buffer(STDIN_FILENO, out);
-  std::istream in(&in_buffer);
-  console::attach({&in, &out, isatty(STDOUT_FILENO) == 1, console::exponent_digits_from_environment()});
-  int status = run_calculator();
-  out.flush();
-  return status;
-}
+int main() { return console::run_with_standard_streams(run_calculator); }

@@ -85,6 +85,7 @@ int run_calculator() {
     show_menu();
     if (!console::read_choice(choice)) break;
     console::clear();
+    if (console::interrupted()) continue;  // Ctrl-C at the menu: show it again
     if (choice == -1) {
       farewell();
     } else if (choice >= 1 && choice <= 20) {

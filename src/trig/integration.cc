@@ -1,6 +1,6 @@
 #include "console/console.h"
 #include "kernel/numeric.h"
-#include "trig/quadrant.h"
+#include "kernel/quadrant.h"
 #include "trig/trig.h"
 
 namespace {
