@@ -8,7 +8,7 @@ PREFIX ?= /usr/local
 # What `make install` installed, as `make uninstall` removes it.
 INSTALLED ?= $(BUILD)/installed.txt
 
-.PHONY: all build run test install uninstall package sanitize bench fuzz clean
+.PHONY: all build run test install uninstall package sanitize portable cross-aarch64 bench fuzz clean
 
 all: build
 
@@ -68,6 +68,23 @@ sanitize:
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The whole suite with the portable extended type (MPFR) instead of long double,
+# on this machine; it also compares the two types on random operations.
+portable:
+	cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DSCICALC_PORTABLE_EXTENDED=ON
+	cmake --build build-portable -j $(JOBS)
+	cd build-portable && ctest --output-on-failure -j $(JOBS)
+
+# Cross-built for aarch64 (static), the whole suite run under qemu-aarch64-static,
+# then DIALOGUES random dialogues of every item written byte for byte as by
+# this machine's build.
+DIALOGUES ?= 20000
+cross-aarch64: build
+	cmake -S . -B build-aarch64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+	cmake --build build-aarch64 -j $(JOBS)
+	cd build-aarch64 && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "qemu-aarch64-static build-aarch64/scicalc"
+
 # Kernel and session benchmarks, then the binary through a pipe beside bc.
 bench: build
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSCICALC_BENCH=ON -DBUILD_TESTING=OFF
@@ -100,4 +117,4 @@ mutate:
 	scripts/mutate -j $(MUTATE_JOBS)
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
+	rm -rf $(BUILD) build-sanitize build-portable build-aarch64 build-bench build-fuzz

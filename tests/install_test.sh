@@ -7,6 +7,7 @@
 # directory the install created.
 #
 # Usage: install_test.sh SOURCE-DIRECTORY BUILD-DIRECTORY
+# SCICALC_RUNNER, when set, is put before the program (an emulator).
 # Exit status 77 (skipped) when groff is not installed, except under CI, where
 # a missing groff is a failure.
 set -euo pipefail
@@ -45,7 +46,7 @@ check_installed() {
 
   # The installed copy on its own, started away from the build tree.
   local status=0
-  (cd / && printf -- '-1\n' | env -u PRINTF_EXPONENT_DIGITS "$program" >"$work/out" 2>"$work/err") || status=$?
+  (cd / && printf -- '-1\n' | env -u PRINTF_EXPONENT_DIGITS ${SCICALC_RUNNER:-} "$program" >"$work/out" 2>"$work/err") || status=$?
   [ "$status" -eq 0 ] || fail "the installed program exited with status $status"
   [ ! -s "$work/err" ] || { cat "$work/err" >&2; fail "the installed program wrote to standard error"; }
   [ "$(head -n 1 "$work/out")" = '                          SCIENTIFIC CALCULATOR' ] ||

@@ -3,6 +3,7 @@
 # of files, and the program run from the tree that dpkg-deb unpacks.
 #
 # Usage: package_test.sh PATH-TO-CPACK BUILD-DIRECTORY VERSION
+# SCICALC_RUNNER, when set, is put before the program (an emulator).
 # Exit status 77 (skipped) when dpkg-deb is not installed, except under CI,
 # where a missing dpkg-deb is a failure.
 set -euo pipefail
@@ -55,7 +56,7 @@ gzip -dc "$root/usr/share/man/man1/scicalc.1.gz" | head -n 1 | grep -q "\"scical
 
 # The unpacked program on its own: the logarithm of 100, then -1.
 status=0
-(cd / && printf '3\n100\n-1\n' | env -u PRINTF_EXPONENT_DIGITS "$root/usr/bin/scicalc" >"$work/out" 2>"$work/err") ||
+(cd / && printf '3\n100\n-1\n' | env -u PRINTF_EXPONENT_DIGITS ${SCICALC_RUNNER:-} "$root/usr/bin/scicalc" >"$work/out" 2>"$work/err") ||
   status=$?
 [ "$status" -eq 0 ] || fail "the unpacked program exited with status $status"
 [ ! -s "$work/err" ] || { cat "$work/err" >&2; fail "the unpacked program wrote to standard error"; }

@@ -5,6 +5,8 @@
 #include <locale>
 #include <ostream>
 
+#include "console/extended_input.h"
+
 namespace console {
 
 namespace {
@@ -78,7 +80,7 @@ void write_single(float value) { write(format_double(static_cast<double>(value),
 
 void write_double(double value) { write(format_double(value, current.exponent_digits)); }
 
-void write_extended(long double value) { write(format_extended(value, current.exponent_digits)); }
+void write_extended(extended value) { write(format_extended(value, current.exponent_digits)); }
 
 void write_int(long long value) { *current.out << value; }
 
@@ -93,7 +95,7 @@ void clear() {
 bool read_int(int& value) { return read_in_dialogue(value); }
 bool read_single(float& value) { return read_in_dialogue(value); }
 bool read_double(double& value) { return read_in_dialogue(value); }
-bool read_extended(long double& value) { return read_in_dialogue(value); }
+bool read_extended(extended& value) { return read_in_dialogue(value); }
 
 bool read_choice(int& value) {
   Read result = extract(value);

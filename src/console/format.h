@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "kernel/extended.h"
+
 namespace console {
 
 // How exponents are written: at least three digits (1e+006), or at least two.
@@ -13,7 +15,7 @@ ExponentDigits exponent_digits_from_environment();
 
 // Six significant digits in the %g style, from the value's own precision.
 std::string format_double(double value, ExponentDigits digits);
-std::string format_extended(long double value, ExponentDigits digits);
+std::string format_extended(extended value, ExponentDigits digits);
 
 }  // namespace console
 

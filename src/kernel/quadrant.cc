@@ -5,12 +5,12 @@
 #include "kernel/numeric.h"
 
 bool cosine_is_negative(float angle) {
-  long double r = static_cast<long double>(angle);
+  extended r = static_cast<extended>(angle);
   if (r < 0) r = -r;
-  if (!(r <= static_cast<long double>(std::numeric_limits<float>::max()))) return false;
+  if (!(r <= static_cast<extended>(std::numeric_limits<float>::max()))) return false;
   // Binary long division by 360: every subtraction takes away a multiple
   // 360 * 2^k that is at most r and more than r / 2, so each one is exact.
-  long double step = 360.0L;
+  extended step = 360.0L;
   while (step * 2.0L <= r) step *= 2.0L;
   for (; step >= 360.0L; step /= 2.0L) {
     if (r >= step) r -= step;
@@ -20,7 +20,7 @@ bool cosine_is_negative(float angle) {
 }
 
 float cosine_magnitude(float s) {
-  float t = static_cast<float>(1.0L - static_cast<long double>(s) * s);
+  float t = static_cast<float>(1.0L - static_cast<extended>(s) * s);
   return static_cast<float>(sq_root(static_cast<double>(t)));
 }
 

@@ -29,23 +29,23 @@ std::uint64_t whole_root(u128 n) {
 
 // The tenths and then the hundredths above the whole part w, stepping by the
 // accumulated double constants 0.1 and 0.01 and testing the squares exactly.
-double fine_search(long double w, double x) {
-  const long double target = x;
+double fine_search(extended w, double x) {
+  const extended target = x;
   double d1 = 0;
   for (;;) {
-    long double g = w + d1;
-    long double next = g + 0.1;
+    extended g = w + d1;
+    extended next = g + 0.1;
     if (g * g < target && next * next > target) break;
     if (g * g >= target) return static_cast<double>(g);
-    d1 = static_cast<double>(static_cast<long double>(d1) + 0.1);
+    d1 = static_cast<double>(static_cast<extended>(d1) + 0.1);
   }
   double d2 = 0;
   for (;;) {
-    long double h = (w + d1) + d2;
-    long double next = h + 0.01;
+    extended h = (w + d1) + d2;
+    extended next = h + 0.01;
     if (h * h < target && next * next > target) return static_cast<double>(h);
     if (h * h >= target) return static_cast<double>(h);
-    d2 = static_cast<double>(static_cast<long double>(d2) + 0.01);
+    d2 = static_cast<double>(static_cast<extended>(d2) + 0.01);
   }
 }
 
@@ -96,5 +96,5 @@ double sq_root(double x) {
   std::uint64_t j = whole_root(floor_x);
   if (static_cast<double>(static_cast<u128>(j) * j) == x) return static_cast<double>(j);
   if (static_cast<double>(j) >= kTwoTo52) return static_cast<double>(j);
-  return fine_search(static_cast<long double>(j), x);
+  return fine_search(static_cast<extended>(j), x);
 }

@@ -6,10 +6,10 @@
 namespace {
 
 // x / y formed in extended precision and stored as single.
-float quotient(long double x, long double y) { return static_cast<float>(x / y); }
+float quotient(extended x, extended y) { return static_cast<float>(x / y); }
 
 // x * y formed in extended precision and stored as single.
-float product(long double x, long double y) { return static_cast<float>(x * y); }
+float product(extended x, extended y) { return static_cast<float>(x * y); }
 
 }  // namespace
 

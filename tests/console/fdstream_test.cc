@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program.h"
 #include "transcript.h"
 
 namespace {
@@ -50,7 +51,7 @@ pid_t start(const std::function<void()>& arrange, int& err_fd) {
     close(err[0]);
     close(err[1]);
     arrange();
-    execl(SCICALC_BINARY, SCICALC_BINARY, static_cast<char*>(nullptr));
+    exec_program();
     _exit(127);
   }
   close(err[1]);

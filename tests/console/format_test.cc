@@ -45,7 +45,7 @@ TEST(Format, DoublesInTheDefaultSixDigitForm) {
 TEST(Format, ExtendedValuesUseTheirOwnPrecision) {
   // 123456.5 + 2^-40 has no double of its own: formatted from its extended
   // value it lies above the tie and rounds up; the tie itself goes to even.
-  long double above_tie = 123456.5L + 1.0L / (1ULL << 40);
+  extended above_tie = 123456.5L + 1.0L / (1ULL << 40);
   EXPECT_EQ(format_extended(above_tie, ExponentDigits::three), "123457");
   EXPECT_EQ(format_extended(123456.5L, ExponentDigits::three), "123456");
   EXPECT_EQ(format_extended(1e4000L, ExponentDigits::three), "1e+4000");

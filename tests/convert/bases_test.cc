@@ -148,10 +148,12 @@ TEST(Item12NumberBases, HugeLengthAllocatesOnlyWhatIsTyped) {
   // The input ends after three of two thousand million digits.
   EXPECT_EQ(split_at_menus(run_session("12\n2\n2000000000\n1 0 1"))[1], kBasesRows + kBinaryPrompts + kFarewell);
 #ifndef __SANITIZE_ADDRESS__
-  // The same as a process limited to 256 MiB of address space: storage sized
-  // from the length would fail to allocate and abort.
-  std::string command = "printf '12\\n2\\n2000000000\\n1 0 1\\n' | sh -c 'ulimit -v 262144 && exec \"$0\"' '" SCICALC_BINARY
-                        "' >/dev/null 2>&1";
+  // The same as a process limited to 256 MiB of address space (1 GiB under
+  // an emulator, which needs room of its own): storage sized from the length
+  // would fail to allocate and abort.
+  const std::string limit = SCICALC_RUNNER[0] == '\0' ? "262144" : "1048576";
+  std::string command = "printf '12\\n2\\n2000000000\\n1 0 1\\n' | sh -c 'ulimit -v " + limit +
+                        " && exec " SCICALC_RUNNER " \"$0\"' '" SCICALC_BINARY "' >/dev/null 2>&1";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

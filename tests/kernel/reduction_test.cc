@@ -14,7 +14,8 @@ namespace {
 
 float next_up(float x) { return std::nextafter(x, std::numeric_limits<float>::infinity()); }
 
-// One turn taken away (or added, below zero), rounded to single precision.
+// One turn taken away (or added, below zero), rounded to single precision (the
+// sum is exact in long double, which has at least 53 bits).
 float literal_step(float x) {
   return static_cast<float>(static_cast<long double>(x) + (x > 0 ? -360.0L : 360.0L));
 }

@@ -11,7 +11,9 @@
 
 namespace {
 
-// Whole turns taken away one rounded single-precision step at a time.
+// Whole turns taken away one rounded single-precision step at a time (each
+// difference is exact in long double, which has at least 53 bits, so it is
+// rounded once, to single precision).
 float stepped(float x) {
   if (x > 0) {
     while (x > 180) x = static_cast<float>(static_cast<long double>(x) - 360);
@@ -73,7 +75,7 @@ TEST(InverseSin, SeriesInDegrees) {
   EXPECT_EQ(static_cast<double>(inverse_sin(-1)), -89.67672566911192);
   // Whole printed values; beyond 1 the series diverges.
   struct Case {
-    long double x;
+    extended x;
     const char* printed;
   } cases[] = {
       {0.1L, "5.73917"},  {0.9L, "64.1581"},        {0.99L, "81.8904"}, {-0.99L, "-81.8904"},

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program.h"
 #include "transcript.h"
 
 namespace {
@@ -43,8 +44,8 @@ Outcome run_binary(const std::string& input, const std::string& environment = ""
   {
     std::ofstream(dir + "/in", std::ios::binary) << input;
   }
-  std::string command = "env -u PRINTF_EXPONENT_DIGITS " + environment + " '" SCICALC_BINARY "' ignored arguments <" +
-                        dir + "/in >" + dir + "/out 2>" + dir + "/err";
+  std::string command = "env -u PRINTF_EXPONENT_DIGITS " + environment + " " SCICALC_RUNNER " '" SCICALC_BINARY
+                        "' ignored arguments <" + dir + "/in >" + dir + "/out 2>" + dir + "/err";
   int status = std::system(command.c_str());
   Outcome run{slurp(dir + "/out"), slurp(dir + "/err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
   std::system(("rm -rf '" + dir + "'").c_str());
@@ -164,7 +165,7 @@ TEST(Main, EveryPromptIsVisibleWhileTheProgramWaits) {
     dup2(from_child[1], STDOUT_FILENO);
     close(to_child[1]);
     close(from_child[0]);
-    execl(SCICALC_BINARY, SCICALC_BINARY, static_cast<char*>(nullptr));
+    exec_program();
     _exit(127);
   }
   close(to_child[0]);
@@ -224,7 +225,7 @@ std::string run_with_ends(bool input_terminal, bool output_terminal, const std::
       if (fd > STDERR_FILENO) close(fd);
     }
     setenv("TERM", "xterm", 1);
-    execl(SCICALC_BINARY, SCICALC_BINARY, static_cast<char*>(nullptr));
+    exec_program();
     _exit(127);
   }
   close(to_child[0]);
