@@ -1,28 +1,65 @@
 # The two everyday commands: `make run` builds and starts the calculator,
-# `make test` builds it and runs the whole test suite. `make install` builds
-# it and installs the program and its manual page under PREFIX.
+# `make test` builds it and runs the whole test suite. `make install` installs
+# the program, its manual page and copyright file under PREFIX, `make
+# uninstall` removes them again, and `make package` builds a Debian package.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
+# What `make install` installed, as `make uninstall` removes it.
+INSTALLED ?= $(BUILD)/installed.txt
 
-.PHONY: all build run test install sanitize bench fuzz clean
+.PHONY: all build run test install uninstall package sanitize portable cross-aarch64 bench fuzz clean
 
 all: build
 
+configure = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(1)
+
+# The first configure leaves the tests out, so that the program alone builds
+# without GoogleTest and without waiting for the suite.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	$(call configure,OFF)
 
 build: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target scicalc
 
 run: build
 	./$(BUILD)/scicalc
 
-test: build
+# Turns the tests on in the same tree (once), then builds and runs everything.
+test:
+	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD)/CMakeCache.txt || $(call configure,ON)
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# A stripped program. What the install manifest lists (the files, and the
+# directories the install created), with DESTDIR before it, is added to
+# INSTALLED: `make package` rewrites the manifest.
 install: build
-	cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+	awk -v destdir="$(DESTDIR)" '{ print destdir $$0 }' $(BUILD)/install_manifest.txt | \
+	  awk '!seen[$$0]++' $(wildcard $(INSTALLED)) - >"$(INSTALLED).new"
+	mv "$(INSTALLED).new" "$(INSTALLED)"
+
+# Removes what INSTALLED lists, last installed first, and nothing else: the
+# files, then the directories the install created, each only while empty.
+uninstall:
+	@[ -f "$(INSTALLED)" ] || { echo "nothing to uninstall: $(INSTALLED) is missing (make install writes it)" >&2; exit 1; }
+	@awk '{ line[NR] = $$0 } END { for (i = NR; i > 0; i--) print line[i] }' "$(INSTALLED)" | { \
+	  status=0; \
+	  while IFS= read -r path; do \
+	    if [ -d "$$path" ] && [ ! -L "$$path" ]; then \
+	      if rmdir -- "$$path" 2>/dev/null; then echo "-- Removed: $$path"; else echo "-- Kept (not empty): $$path"; fi; \
+	    elif [ -e "$$path" ] || [ -L "$$path" ]; then \
+	      if rm -f -- "$$path"; then echo "-- Removed: $$path"; else status=1; fi; \
+	    fi; \
+	  done; \
+	  exit $$status; \
+	}
+	rm -f "$(INSTALLED)"
+
+# build/scicalc_VERSION_ARCH.deb; `lintian build/scicalc_*.deb` checks it.
+package: build
+	cd $(BUILD) && cpack
 
 # The whole suite again with address and undefined-behaviour sanitizers.
 sanitize:
@@ -30,6 +67,23 @@ sanitize:
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The whole suite with the portable extended type (MPFR) instead of long double,
+# on this machine; it also compares the two types on random operations.
+portable:
+	cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DSCICALC_PORTABLE_EXTENDED=ON
+	cmake --build build-portable -j $(JOBS)
+	cd build-portable && ctest --output-on-failure -j $(JOBS)
+
+# Cross-built for aarch64 (static), the whole suite run under qemu-aarch64-static,
+# then DIALOGUES random dialogues of every item written byte for byte as by
+# this machine's build.
+DIALOGUES ?= 20000
+cross-aarch64: build
+	cmake -S . -B build-aarch64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+	cmake --build build-aarch64 -j $(JOBS)
+	cd build-aarch64 && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "qemu-aarch64-static build-aarch64/scicalc"
 
 # Kernel and session benchmarks, then the binary through a pipe beside bc.
 bench: build
@@ -40,6 +94,8 @@ bench: build
 
 # Fuzzes the menu loop for FUZZ_SECONDS (default 60) with FUZZ_JOBS workers,
 # starting from the committed corpus; new inputs go to build-fuzz/corpus.
+# Inputs of up to 4 KiB; the slowest of them runs in about a second and the
+# workers stay under 600 MB, so 10 s or 1.5 GB is a finding.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 fuzz:
@@ -47,10 +103,18 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_calculator
 	mkdir -p build-fuzz/corpus build-fuzz/artifacts
 	rm -f build-fuzz/artifacts/*
-	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -timeout=60 -rss_limit_mb=4096 \
+	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -rss_limit_mb=1536 \
 	  $(if $(filter 1,$(FUZZ_JOBS)),,-jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS)) \
 	  -artifact_prefix=artifacts/ -print_final_stats=1 corpus ../tests/fuzz/corpus
 	@if [ -n "$$(ls build-fuzz/artifacts)" ]; then echo "fuzzing found: $$(ls build-fuzz/artifacts)"; exit 1; fi
 
+# Plants each fault of scripts/mutations into a scratch copy of the tree
+# (build-mutate), one at a time, and reports which ones the suite catches.
+# It only reports: the figure never fails the target.
+.PHONY: mutate
+MUTATE_JOBS ?= 4
+mutate:
+	scripts/mutate -j $(MUTATE_JOBS)
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
+	rm -rf $(BUILD) build-sanitize build-portable build-aarch64 build-bench build-fuzz

@@ -19,7 +19,7 @@ void BM_routine(benchmark::State& state, T (*routine)(T), T x) {
 
 void BM_double(benchmark::State& state, double (*routine)(double), double x) { BM_routine(state, routine, x); }
 void BM_single(benchmark::State& state, float (*routine)(float), float x) { BM_routine(state, routine, x); }
-void BM_extended(benchmark::State& state, long double (*routine)(long double), long double x) {
+void BM_extended(benchmark::State& state, extended (*routine)(extended), extended x) {
   BM_routine(state, routine, x);
 }
 

@@ -4,6 +4,7 @@
 # visible screen (capture-pane) with what a person should see at each step.
 #
 # Usage: terminal_test.sh PATH-TO-SCICALC
+# SCICALC_RUNNER, when set, is put before the program (an emulator).
 # Exit status 77 (skipped) when tmux is not installed, except under CI, where
 # a missing tmux is a failure: CI must never skip this test silently.
 set -euo pipefail
@@ -56,7 +57,7 @@ start_calculator() {
   # at a terminal does, so Ctrl-C reaches the program and not this shell.
   local command="set -m; trap 'echo interrupted' INT; stty -g >'$work/$name.before'; "
   command+="printf 'left over from an earlier command\\n'; "
-  command+="env -u PRINTF_EXPONENT_DIGITS $* '$binary'; echo \"exit=\$?\"; "
+  command+="env -u PRINTF_EXPONENT_DIGITS $* ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; "
   command+="stty -g >'$work/$name.after'; exec sleep 600"
   if tm has-session 2>/dev/null; then
     tm new-session -d -x "$width" -y "$height" -s "$name" "$command"
@@ -334,7 +335,7 @@ s=piped
 start_calculator "$s"
 tm kill-session -t "$s"
 tm new-session -d -x "$width" -y "$height" -s "$s" \
-  "printf '3\\n2\\n-1\\n' | '$binary'; echo \"exit=\$?\"; exec sleep 600"
+  "printf '3\\n2\\n-1\\n' | ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; exec sleep 600"
 expect_line "$s" "Answer is:0.693147" "a piped script's answer stays on the screen"
 expect_line "$s" "$farewell" "the piped script's farewell"
 expect_line "$s" "exit=0" "the piped script's exit status"

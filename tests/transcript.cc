@@ -7,36 +7,6 @@
 #include "console/console.h"
 #include "shell/menu.h"
 
-const std::string kBanner = "                          SCIENTIFIC CALCULATOR\n";
-const std::string kMenu =
-    "\n"
-    "OPERATIONS THAT CAN BE PERFORMED\n"
-    "\n"
-    "1.HELP\n"
-    "2.Standard calculations\n"
-    "3.Logarithmic\n"
-    "4.Exponential\n"
-    "5.Factorial\n"
-    "6.Trigonometric\n"
-    "7.Inverse trigonometric\n"
-    "8.Integration\n"
-    "9.Differentiation\n"
-    "10.Quadratic equations\n"
-    "11.Higher power of any no.\n"
-    "12.Conversion of c-digits\n"
-    "13.Conversion of units\n"
-    "14.Physical constants\n"
-    "15.Operation on Matrices\n"
-    "16.Conversion of coordinates\n"
-    "17.Operations on vectors\n"
-    "18.Operations on complex numbers\n"
-    "19.Square root\n"
-    "20.Equation of plane\n"
-    "\n"
-    "21.Enter -1 to close the calculator\n"
-    "                    ENTER THE OPERATION TO BE PERFORMED\n";
-const std::string kFarewell = "                THANKS FOR USING CALCULATOR\n";
-
 std::string run_session(const std::string& input, bool terminal, console::ExponentDigits digits) {
   std::istringstream in(input);
   std::ostringstream out;
@@ -59,11 +29,30 @@ std::vector<std::string> split_at_menus(const std::string& output) {
   return pieces;
 }
 
-std::string dialogue(const std::string& input, console::ExponentDigits digits) {
-  std::vector<std::string> pieces = split_at_menus(run_session(input + "\n-1\n", false, digits));
+namespace {
+
+// The output between the two menus of a session of one choice and -1, whose
+// banner and farewell are checked against the given texts.
+std::string between_menus(const std::string& output, const std::string& input, const std::string& banner,
+                          const std::string& farewell) {
+  std::vector<std::string> pieces = split_at_menus(output);
   EXPECT_EQ(pieces.size(), 3u) << "expected exactly two menus for input: " << input;
   if (pieces.size() != 3) return "<" + std::to_string(pieces.size()) + " pieces>";
-  EXPECT_EQ(pieces[0], kBanner);
-  EXPECT_EQ(pieces[2], kFarewell);
+  EXPECT_EQ(pieces[0], banner);
+  EXPECT_EQ(pieces[2], farewell);
   return pieces[1];
+}
+
+}  // namespace
+
+std::string dialogue(const std::string& input, console::ExponentDigits digits) {
+  return between_menus(run_session(input + "\n-1\n", false, digits), input, kBanner, kFarewell);
+}
+
+std::string dialogue_at_terminal(const std::string& input) {
+  return between_menus(run_session(input + "\n-1\n", true), input, kClear + kBanner, kClear + kFarewell);
+}
+
+void check_dialogues(const std::string& item, const std::vector<DialogueCase>& cases) {
+  for (const DialogueCase& c : cases) EXPECT_EQ(dialogue(item + "\n" + c.input), c.expected) << c.input;
 }

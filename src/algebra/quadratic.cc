@@ -3,12 +3,12 @@
 #include "kernel/numeric.h"
 
 double quadratic(double a, double b, double c) {
-  const long double la = a;
-  const long double lb = b;
+  const extended la = a;
+  const extended lb = b;
   double d = static_cast<double>(lb * lb - (la * 4) * c);
   if (d > 0) {
     double s = sq_root(d);
-    double root1 = static_cast<double>((static_cast<long double>(s) - lb) / (la + la));
+    double root1 = static_cast<double>((static_cast<extended>(s) - lb) / (la + la));
     double root2 = static_cast<double>((-lb - s) / (la + la));
     console::write_line("Real and distinct roots");
     console::write("Root1:");
@@ -19,7 +19,7 @@ double quadratic(double a, double b, double c) {
     console::write_line("Imaginary roots");
   } else {
     double s = sq_root(0);
-    double root = static_cast<double>((static_cast<long double>(s) - lb) / (la + la));
+    double root = static_cast<double>((static_cast<extended>(s) - lb) / (la + la));
     console::write(" Real and equal roots: ");
     console::write_double(root);
   }

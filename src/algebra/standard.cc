@@ -2,6 +2,7 @@
 
 #include "algebra/algebra.h"
 #include "console/console.h"
+#include "kernel/extended.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ void two_reals(const char* label, char operation) {
   double a;
   double b;
   if (!console::read_double(a) || !console::read_double(b)) return;
-  long double x = a;
-  long double y = b;
+  extended x = a;
+  extended y = b;
   double result;
   switch (operation) {
     case '+': result = static_cast<double>(x + y); break;

@@ -179,7 +179,7 @@ void write_single(float value) { write_number(static_cast<double>(value), put_do
 
 void write_double(double value) { write_number(value, put_double); }
 
-void write_extended(long double value) { write_number(value, put_extended); }
+void write_extended(extended value) { write_number(value, put_extended); }
 
 void write_int(long long value) { write_whole(value); }
 
@@ -194,7 +194,7 @@ void clear() {
 bool read_int(int& value) { return read_in_dialogue(value); }
 bool read_single(float& value) { return read_in_dialogue(value); }
 bool read_double(double& value) { return read_in_dialogue(value); }
-bool read_extended(long double& value) { return read_in_dialogue(value); }
+bool read_extended(extended& value) { return read_in_dialogue(value); }
 
 bool read_choice(int& value) {
   Read result = extract(value);

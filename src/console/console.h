@@ -45,7 +45,7 @@ void write_line(std::string_view text);
 // Numbers in the default six-digit format; single precision is widened to double.
 void write_single(float value);
 void write_double(double value);
-void write_extended(long double value);
+void write_extended(extended value);
 // Whole numbers with all their digits.
 void write_int(long long value);
 void write_uint(unsigned long long value);
@@ -60,7 +60,7 @@ void clear();
 bool read_int(int& value);
 bool read_single(float& value);
 bool read_double(double& value);
-bool read_extended(long double& value);
+bool read_extended(extended& value);
 
 // The menu's read: a non-number reads as 0 and the rest of its line is dropped.
 // Returns false only when the input has ended.

@@ -4,6 +4,8 @@
 #include <locale>
 #include <streambuf>
 
+#include "console/extended_input.h"
+
 namespace console {
 
 namespace {
@@ -56,6 +58,6 @@ Extraction extract(Source& source, T& value) {
 Extraction extract_formatted(Source& source, int& value) { return extract(source, value); }
 Extraction extract_formatted(Source& source, float& value) { return extract(source, value); }
 Extraction extract_formatted(Source& source, double& value) { return extract(source, value); }
-Extraction extract_formatted(Source& source, long double& value) { return extract(source, value); }
+Extraction extract_formatted(Source& source, extended& value) { return extract(source, value); }
 
 }  // namespace console

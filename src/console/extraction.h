@@ -2,6 +2,7 @@
 #define SCICALC_CONSOLE_EXTRACTION_H
 
 #include "console/channel.h"
+#include "kernel/extended.h"
 
 namespace console {
 
@@ -18,7 +19,7 @@ struct Extraction {
 Extraction extract_formatted(Source& source, int& value);
 Extraction extract_formatted(Source& source, float& value);
 Extraction extract_formatted(Source& source, double& value);
-Extraction extract_formatted(Source& source, long double& value);
+Extraction extract_formatted(Source& source, extended& value);
 
 }  // namespace console
 

@@ -47,12 +47,64 @@ char* put_double_by_library(char* out, double value, ExponentDigits digits) {
   return finish(out, end.ptr, digits);
 }
 
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+
+// What "%.6Lg" writes for an 80-bit long double on x86-64, NaN unsigned: six
+// significant digits rounded to nearest even, fixed notation for decimal
+// exponents from -4 to 5, trailing zeros and a bare point dropped, and
+// exponents of at least two digits. Returns the end of what it wrote.
+char* print_general(char* out, extended value) {
+  if (value.is_nan()) {
+    std::memcpy(out, "nan", 3);
+    return out + 3;
+  }
+  if (value.is_negative()) *out++ = '-';
+  if (value.is_infinite() || value.is_zero()) {
+    std::memcpy(out, value.is_zero() ? "0" : "inf", value.is_zero() ? 1 : 3);
+    return out + (value.is_zero() ? 1 : 3);
+  }
+  char digit[16];
+  const long exponent = value.decimal_digits(digit, 6);
+  int kept = 6;
+  while (kept > 1 && digit[kept - 1] == '0') --kept;
+  if (exponent >= -4 && exponent < 6) {
+    if (exponent >= 0) {
+      for (int i = 0; i <= exponent; ++i) *out++ = digit[i];
+      if (kept > exponent + 1) *out++ = '.';
+      for (int i = static_cast<int>(exponent) + 1; i < kept; ++i) *out++ = digit[i];
+    } else {
+      *out++ = '0';
+      *out++ = '.';
+      for (long i = 1; i < -exponent; ++i) *out++ = '0';
+      for (int i = 0; i < kept; ++i) *out++ = digit[i];
+    }
+  } else {
+    *out++ = digit[0];
+    if (kept > 1) *out++ = '.';
+    for (int i = 1; i < kept; ++i) *out++ = digit[i];
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    const long magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) *out++ = '0';
+    out = std::to_chars(out, out + 8, magnitude).ptr;
+  }
+  return out;
+}
+
+char* put_extended_by_library(char* out, extended value, ExponentDigits digits) {
+  return finish(out, print_general(out, value), digits);
+}
+
+#else
+
 // snprintf follows the C library's locale, which stays "C" throughout: nothing
 // in the program calls setlocale (or std::locale::global).
-char* put_extended_by_library(char* out, long double value, ExponentDigits digits) {
+char* put_extended_by_library(char* out, extended value, ExponentDigits digits) {
   int written = std::snprintf(out, kNumberRoom - 8, "%.6Lg", value);
   return finish(out, out + written, digits);
 }
+
+#endif
 
 // The six-digit route for the common magnitudes, straight from the binary
 // value. A positive value m x 2^q (m a whole number below 2^64) has the %e
@@ -234,7 +286,7 @@ char* put_double(char* out, double value, ExponentDigits digits) {
   return put_double_by_library(out, value, digits);
 }
 
-char* put_extended(char* out, long double value, ExponentDigits digits) {
+char* put_extended(char* out, extended value, ExponentDigits digits) {
 #if SCICALC_X87_SHORTCUTS
   // The 80-bit layout: 64 significand bits with an explicit leading one, then
   // the sign and a 15-bit exponent biased by 16383.
@@ -262,7 +314,7 @@ std::string format_double(double value, ExponentDigits digits) {
   return std::string(text, put_double(text, value, digits));
 }
 
-std::string format_extended(long double value, ExponentDigits digits) {
+std::string format_extended(extended value, ExponentDigits digits) {
   char text[kNumberRoom];
   return std::string(text, put_extended(text, value, digits));
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "kernel/extended.h"
+
 namespace console {
 
 // How exponents are written: at least three digits (1e+006), or at least two.
@@ -18,11 +20,11 @@ constexpr std::size_t kNumberRoom = 64;
 // Writes the value at `out` with six significant digits in the %g style, from
 // the value's own precision, and returns the end of what it wrote.
 char* put_double(char* out, double value, ExponentDigits digits);
-char* put_extended(char* out, long double value, ExponentDigits digits);
+char* put_extended(char* out, extended value, ExponentDigits digits);
 
 // The same, as a string.
 std::string format_double(double value, ExponentDigits digits);
-std::string format_extended(long double value, ExponentDigits digits);
+std::string format_extended(extended value, ExponentDigits digits);
 
 }  // namespace console
 

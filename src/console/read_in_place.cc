@@ -151,12 +151,6 @@ bool read_with_from_chars(const char*& next, const char* end, T& value) {
   return true;
 }
 
-// The "C" locale, made once, for strtold.
-locale_t c_locale() {
-  static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return locale;
-}
-
 }  // namespace
 
 bool read_in_place(const char*& next, const char* end, int& value) {
@@ -178,7 +172,23 @@ bool read_in_place(const char*& next, const char* end, float& value) { return re
 
 bool read_in_place(const char*& next, const char* end, double& value) { return read_with_from_chars(next, end, value); }
 
-bool read_in_place(const char*& next, const char* end, long double& value) {
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+
+bool read_in_place(const char*&, const char*, extended&) { return false; }
+
+#else
+
+namespace {
+
+// The "C" locale, made once, for strtold.
+locale_t c_locale() {
+  static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return locale;
+}
+
+}  // namespace
+
+bool read_in_place(const char*& next, const char* end, extended& value) {
   const char* p = next;
   bool negative = take_sign(p, end);
   const Decimal d = scan_real(p, end);
@@ -200,5 +210,7 @@ bool read_in_place(const char*& next, const char* end, long double& value) {
   next = d.last;
   return true;
 }
+
+#endif
 
 }  // namespace console

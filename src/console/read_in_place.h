@@ -1,6 +1,8 @@
 #ifndef SCICALC_CONSOLE_READ_IN_PLACE_H
 #define SCICALC_CONSOLE_READ_IN_PLACE_H
 
+#include "kernel/extended.h"
+
 namespace console {
 
 // Reads a number straight from the characters [next, end), which begin with
@@ -11,11 +13,12 @@ namespace console {
 // stream extraction gives, next moves just past the token, exactly as far as
 // the extraction would, and the result is true. Anything else (no digit, an
 // exponent without digits, a value out of range, a token reaching `end`)
-// returns false and leaves next alone, for the extraction to read.
+// returns false and leaves next alone, for the extraction to read. With the
+// portable extended type its values are always left to the extraction.
 bool read_in_place(const char*& next, const char* end, int& value);
 bool read_in_place(const char*& next, const char* end, float& value);
 bool read_in_place(const char*& next, const char* end, double& value);
-bool read_in_place(const char*& next, const char* end, long double& value);
+bool read_in_place(const char*& next, const char* end, extended& value);
 
 }  // namespace console
 

@@ -25,6 +25,7 @@ bool settings_saved = false;
 volatile sig_atomic_t waiting_for_line = 0;
 volatile sig_atomic_t interrupted_flag = 0;
 volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t continued = 0;
 
 void restore_settings() {
   if (settings_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
@@ -41,6 +42,27 @@ void on_signal(int signal_number) {
   }
   if (signal_number == SIGWINCH) {
     resized = 1;
+    return;
+  }
+  if (signal_number == SIGTSTP) {
+    // Ctrl-Z: stop with the terminal as it was found, and on continuing take
+    // up the editor's settings again and redraw its line.
+    termios editing;
+    const bool editing_saved = tcgetattr(STDIN_FILENO, &editing) == 0;
+    restore_settings();
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction own {};
+    sigaction(SIGTSTP, &stop, &own);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    sigaddset(&unblock, SIGTSTP);
+    raise(SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);  // stops here until continued
+    sigaction(SIGTSTP, &own, nullptr);
+    if (editing_saved) tcsetattr(STDIN_FILENO, TCSANOW, &editing);
+    continued = 1;
     return;
   }
   restore_settings();
@@ -62,6 +84,9 @@ void install_signal_handlers() {
     sigaction(s, &action, nullptr);
   }
   sigaction(SIGWINCH, &action, nullptr);
+  struct sigaction previous {};
+  sigaction(SIGTSTP, nullptr, &previous);
+  if (previous.sa_handler != SIG_IGN) sigaction(SIGTSTP, &action, nullptr);
 }
 
 void reset_signal_handlers() {
@@ -74,6 +99,9 @@ void reset_signal_handlers() {
     if (current.sa_handler == on_signal) sigaction(s, &fallback, nullptr);
   }
   sigaction(SIGWINCH, &fallback, nullptr);
+  struct sigaction current {};
+  sigaction(SIGTSTP, nullptr, &current);
+  if (current.sa_handler == on_signal) sigaction(SIGTSTP, &fallback, nullptr);
 }
 
 bool take_interrupt() {
@@ -178,6 +206,10 @@ class EditorSource : public Source {
       if (resized) {
         resized = 0;
         el_resize(editor);
+      }
+      if (continued) {
+        continued = 0;
+        el_set(editor, EL_REFRESH);
       }
       pollfd ready{STDIN_FILENO, POLLIN, 0};
       if (ppoll(&ready, 1, nullptr, &self->wait_mask_) < 0) {

@@ -133,14 +133,14 @@ void binary_to_deci_s() {
   double sum = 0;
   for (std::size_t k = n - 1; k >= 1; --k) {
     double weight = power_of_two(n - 1 - k);
-    sum = static_cast<double>(static_cast<long double>(sum) +
-                              static_cast<long double>(digits[k]) * static_cast<long double>(weight));
+    sum = static_cast<double>(static_cast<extended>(sum) +
+                              static_cast<extended>(digits[k]) * static_cast<extended>(weight));
     if (sum - sum != 0) {
       sum = settled_sum(digits, k, sum);
       break;
     }
   }
-  double answer = static_cast<double>(-(static_cast<long double>(sum) + 1.0L));
+  double answer = static_cast<double>(-(static_cast<extended>(sum) + 1.0L));
   console::write("Answer is: ");
   console::write_double(answer);
   console::end_line();

@@ -1,5 +1,6 @@
 #include "console/console.h"
 #include "convert/convert.h"
+#include "kernel/extended.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ constexpr Row kRows[20] = {
 
 // The row's result, every step in extended precision, rounded once to double.
 double convert(const Row& row, double value) {
-  long double v = value;
-  long double f = row.factor;
+  extended v = value;
+  extended f = row.factor;
   switch (row.rule) {
     case Rule::times: return static_cast<double>(v * f);
     case Rule::divided_by: return static_cast<double>(v / f);

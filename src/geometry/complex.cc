@@ -5,13 +5,13 @@
 namespace {
 
 // The argument of a + ib in degrees, from -90 up to 270.
-long double argument(double a, double b) {
+extended argument(double a, double b) {
   // On the imaginary axis the tangent is not finite.
   if (a == 0) return b > 0 ? 90.0L : b < 0 ? -90.0L : 0.0L;
-  const long double t = static_cast<long double>(b) / a;
-  const long double u = t * t + 1;
-  const long double s = sq_root(static_cast<double>(u));
-  long double angle = inverse_sin(t / s);
+  const extended t = static_cast<extended>(b) / a;
+  const extended u = t * t + 1;
+  const extended s = sq_root(static_cast<double>(u));
+  extended angle = inverse_sin(t / s);
   if (a < 0) angle += 180;
   return angle;
 }
@@ -40,7 +40,7 @@ void complex_numbers() {
     console::write_extended(argument(a, b));
     console::end_line();
   } else if (choice == 3) {
-    const double m = static_cast<double>(static_cast<long double>(a) * a + static_cast<long double>(b) * b);
+    const double m = static_cast<double>(static_cast<extended>(a) * a + static_cast<extended>(b) * b);
     console::write("Modulus is:");
     console::write_double(sq_root(m));
     console::end_line();

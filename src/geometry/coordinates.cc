@@ -1,7 +1,7 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
 #include "kernel/numeric.h"
-#include "trig/quadrant.h"
+#include "kernel/quadrant.h"
 
 namespace {
 
@@ -14,18 +14,18 @@ void cartesian_to_polar() {
     // On the y-axis the tangent is not finite.
     angle = y > 0 ? 90.0f : y < 0 ? 270.0f : 0.0f;
   } else {
-    const float t = static_cast<float>(static_cast<long double>(y) / x);
-    const float u = static_cast<float>(static_cast<long double>(t) * t + 1);
+    const float t = static_cast<float>(static_cast<extended>(y) / x);
+    const float u = static_cast<float>(static_cast<extended>(t) * t + 1);
     const float s = static_cast<float>(sq_root(u));
-    const float w = static_cast<float>(static_cast<long double>(t) / s);
+    const float w = static_cast<float>(static_cast<extended>(t) / s);
     angle = static_cast<float>(inverse_sin(w));
     if (x < 0) {
-      angle = static_cast<float>(static_cast<long double>(angle) + 180);
+      angle = static_cast<float>(static_cast<extended>(angle) + 180);
     } else if (y < 0) {
-      angle = static_cast<float>(static_cast<long double>(angle) + 360);
+      angle = static_cast<float>(static_cast<extended>(angle) + 360);
     }
   }
-  const float squares = static_cast<float>(static_cast<long double>(x) * x + static_cast<long double>(y) * y);
+  const float squares = static_cast<float>(static_cast<extended>(x) * x + static_cast<extended>(y) * y);
   const float r = static_cast<float>(sq_root(squares));
   console::write_line("Polar coordinates are: ");
   console::write("(");
@@ -40,11 +40,11 @@ void polar_to_cartesian() {
   float r, angle;
   if (!console::read_single(r) || !console::read_single(angle)) return;
   const float s = sinefunction(angle);
-  const float y = static_cast<float>(static_cast<long double>(r) * s);
-  const float one_less = static_cast<float>(1.0L - static_cast<long double>(s) * s);
+  const float y = static_cast<float>(static_cast<extended>(r) * s);
+  const float one_less = static_cast<float>(1.0L - static_cast<extended>(s) * s);
   const float c = static_cast<float>(sq_root(one_less));
   const float cosine = cosine_is_negative(angle) ? -c : c;
-  const float x = static_cast<float>(static_cast<long double>(r) * cosine);
+  const float x = static_cast<float>(static_cast<extended>(r) * cosine);
   console::write_line("cartesion coordinates are:");
   console::write("Answer=(");
   console::write_single(x);

@@ -1,5 +1,6 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
+#include "kernel/extended.h"
 
 bool determinant(double& value) {
   console::write_line("Type of matrix");
@@ -13,14 +14,14 @@ bool determinant(double& value) {
     for (double& x : e) {
       if (!console::read_double(x)) return false;
     }
-    value = static_cast<double>(static_cast<long double>(e[0]) * e[3] - static_cast<long double>(e[1]) * e[2]);
+    value = static_cast<double>(static_cast<extended>(e[0]) * e[3] - static_cast<extended>(e[1]) * e[2]);
     return true;
   }
   if (type == 2) {
     console::write_line("Give elements");
-    long double a[3][3];
+    extended a[3][3];
     for (auto& row : a) {
-      for (long double& x : row) {
+      for (extended& x : row) {
         double element;
         if (!console::read_double(element)) return false;
         x = element;

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
 #include "geometry/matrix_io.h"
+#include "kernel/extended.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ void matrix_multiplication() {
     for (long long j = 0; j < c2; ++j) {
       double sum = 0.0;
       for (long long k = 0; k < c1; ++k) {
-        sum = static_cast<double>(static_cast<long double>(sum) +
-                                  static_cast<long double>(first[i * c1 + k]) * second[k * c2 + j]);
+        sum = static_cast<double>(static_cast<extended>(sum) +
+                                  static_cast<extended>(first[i * c1 + k]) * second[k * c2 + j]);
       }
       write_entry(sum);
     }

@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
 #include "geometry/matrix_io.h"
+#include "kernel/extended.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void element_by_element(const Texts& texts) {
   long long at = 0;
   for (int i = 0; i < r1; ++i) {
     for (int j = 0; j < c1; ++j, ++at) {
-      const long double x = a[at];
+      const extended x = a[at];
       write_entry(static_cast<double>(texts.subtract ? x - b[at] : x + b[at]));
     }
     console::end_line();

@@ -1,5 +1,6 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
+#include "kernel/extended.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ bool read_triple(double (&v)[3]) {
 
 // a x + b y + c z, summed from left to right.
 double dot(const double (&a)[3], const double (&b)[3]) {
-  return static_cast<double>(static_cast<long double>(a[0]) * b[0] + static_cast<long double>(a[1]) * b[1] +
-                             static_cast<long double>(a[2]) * b[2]);
+  return static_cast<double>(static_cast<extended>(a[0]) * b[0] + static_cast<extended>(a[1]) * b[1] +
+                             static_cast<extended>(a[2]) * b[2]);
 }
 
 // "(A)x+(B)y+(C)z=D".
@@ -53,14 +54,14 @@ void three_points() {
   double u[3];
   double v[3];
   for (int i = 0; i < 3; ++i) {
-    u[i] = static_cast<double>(static_cast<long double>(q[i]) - p[i]);
-    v[i] = static_cast<double>(static_cast<long double>(r[i]) - p[i]);
+    u[i] = static_cast<double>(static_cast<extended>(q[i]) - p[i]);
+    v[i] = static_cast<double>(static_cast<extended>(r[i]) - p[i]);
   }
   // The normal is u x v; the constant is taken at the third point.
   const double normal[3] = {
-      static_cast<double>(static_cast<long double>(u[1]) * v[2] - static_cast<long double>(u[2]) * v[1]),
-      static_cast<double>(static_cast<long double>(u[2]) * v[0] - static_cast<long double>(u[0]) * v[2]),
-      static_cast<double>(static_cast<long double>(u[0]) * v[1] - static_cast<long double>(u[1]) * v[0]),
+      static_cast<double>(static_cast<extended>(u[1]) * v[2] - static_cast<extended>(u[2]) * v[1]),
+      static_cast<double>(static_cast<extended>(u[2]) * v[0] - static_cast<extended>(u[0]) * v[2]),
+      static_cast<double>(static_cast<extended>(u[0]) * v[1] - static_cast<extended>(u[1]) * v[0]),
   };
   write_equation(normal, dot(normal, r));
 }

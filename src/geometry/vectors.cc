@@ -1,5 +1,6 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
+#include "kernel/extended.h"
 
 void scalar_product() {
   console::write_line("Enter the operation to be performed");
@@ -8,16 +9,16 @@ void scalar_product() {
   int choice;
   if (!console::read_int(choice)) return;
   if (choice != 1 && choice != 2) return;
-  long double a[3];
-  long double b[3];
+  extended a[3];
+  extended b[3];
   console::write_line("Enter first vector(x,y,z)");
-  for (long double& x : a) {
+  for (extended& x : a) {
     double component;
     if (!console::read_double(component)) return;
     x = component;
   }
   console::write_line("Enter second vector(x,y,z)");
-  for (long double& x : b) {
+  for (extended& x : b) {
     double component;
     if (!console::read_double(component)) return;
     x = component;

@@ -1,14 +1,11 @@
 #ifndef SCICALC_KERNEL_NUMERIC_H
 #define SCICALC_KERNEL_NUMERIC_H
 
-#include <limits>
+#include "kernel/extended.h"
 
 // The numeric kernel: every power, factorial, series, root and sine the
 // calculator prints comes from these seven routines. Each step is evaluated
-// in extended precision and rounded where a value is stored, so the digits
-// depend on long double being the x87 80-bit format.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must have a 64-bit significand");
+// in extended precision and rounded where a value is stored.
 
 // base raised to the whole part of exponent (toward zero), by repeated
 // multiplication, or repeated division for a negative exponent.
@@ -31,6 +28,6 @@ double sq_root(double x);
 float sinefunction(float angle);
 
 // The arcsine of x in degrees from 9999 terms of its series.
-long double inverse_sin(long double x);
+extended inverse_sin(extended x);
 
 #endif

@@ -50,11 +50,11 @@ double repeat(double value, std::int64_t passes, Step step, Run run) {
 
 // Division passes of the negative exponents: the x87 step each time.
 double extended_over(double r, double base) {
-  return static_cast<double>(static_cast<long double>(r) / static_cast<long double>(base));
+  return static_cast<double>(static_cast<extended>(r) / static_cast<extended>(base));
 }
 
-long double power_by_squaring(long double base, std::uint64_t n) {
-  long double result = 1;
+extended power_by_squaring(extended base, std::uint64_t n) {
+  extended result = 1;
   while (n != 0) {
     if (n & 1) result = result * base;
     base = base * base;
@@ -65,13 +65,13 @@ long double power_by_squaring(long double base, std::uint64_t n) {
 
 // base to the whole part of e (e at least 2147483647), by square-and-multiply
 // in extended precision. From 2^63 on e is m x 2^k with m a whole number.
-long double large_power(long double base, double e) {
+extended large_power(extended base, double e) {
   constexpr double two_to_63 = 9223372036854775808.0;
   if (e > std::numeric_limits<double>::max()) {
     // An infinite exponent counts as an even power beyond every bound: square
     // until the value settles (0, 1, inf or NaN).
     for (int k = 0; k < 20000; ++k) {
-      long double next = base * base;
+      extended next = base * base;
       if (next == base) break;
       base = next;
     }
@@ -90,7 +90,7 @@ constexpr double kCounterLimit = 2147483647.0;
 }  // namespace
 
 double extended_times(double r, double base) {
-  return static_cast<double>(static_cast<long double>(r) * static_cast<long double>(base));
+  return static_cast<double>(static_cast<extended>(r) * static_cast<extended>(base));
 }
 
 #if SCICALC_X87_SHORTCUTS
@@ -220,7 +220,7 @@ double factorial(double n) {
   double result = 1;
   std::int64_t last = static_cast<std::int64_t>(n);
   for (std::int64_t i = 1; i <= last; ++i) {
-    result = static_cast<double>(static_cast<long double>(i) * static_cast<long double>(result));
+    result = static_cast<double>(static_cast<extended>(i) * static_cast<extended>(result));
     if (result == infinity) break;  // every later product stays +inf
   }
   return result;

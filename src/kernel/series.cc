@@ -5,8 +5,8 @@ double exponential(double x) {
   for (int i = 0; i <= 10; ++i) {
     double f = factorial(i);
     double p = higher_power(x, i);
-    double t = static_cast<double>(static_cast<long double>(p) / static_cast<long double>(f));
-    sum = static_cast<double>(static_cast<long double>(sum) + static_cast<long double>(t));
+    double t = static_cast<double>(static_cast<extended>(p) / static_cast<extended>(f));
+    sum = static_cast<double>(static_cast<extended>(sum) + static_cast<extended>(t));
   }
   return sum;
 }
@@ -16,14 +16,14 @@ namespace {
 // One pass of higher_power's loop: the product formed in extended precision
 // and stored as a double.
 double times(double power, double base) {
-  return static_cast<double>(static_cast<long double>(power) * static_cast<long double>(base));
+  return static_cast<double>(static_cast<extended>(power) * static_cast<extended>(base));
 }
 
 }  // namespace
 
 double logarithm(double x) {
-  double u = static_cast<double>(static_cast<long double>(x) - 1.0L);
-  double v = static_cast<double>(static_cast<long double>(x) + 1.0L);
+  double u = static_cast<double>(static_cast<extended>(x) - 1.0L);
+  double v = static_cast<double>(static_cast<extended>(x) + 1.0L);
   double b = 1;
   double sum = 0;
   // p and q are higher_power(u, b) and higher_power(v, b): the loop that
@@ -32,11 +32,11 @@ double logarithm(double x) {
   double p = higher_power(u, b);
   double q = higher_power(v, b);
   for (int pass = 1; pass <= 51; ++pass) {
-    long double t = static_cast<long double>(p) / (static_cast<long double>(b) * static_cast<long double>(q));
-    sum = static_cast<double>(static_cast<long double>(sum) + t);
-    b = static_cast<double>(static_cast<long double>(b) + 2.0L);
+    extended t = static_cast<extended>(p) / (static_cast<extended>(b) * static_cast<extended>(q));
+    sum = static_cast<double>(static_cast<extended>(sum) + t);
+    b = static_cast<double>(static_cast<extended>(b) + 2.0L);
     p = times(times(p, u), u);
     q = times(times(q, v), v);
   }
-  return static_cast<double>(static_cast<long double>(sum) + static_cast<long double>(sum));
+  return static_cast<double>(static_cast<extended>(sum) + static_cast<extended>(sum));
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // pi as a double, widened: the extended value of pi is never used.
-constexpr long double kPi = 3.141592653589793;
+constexpr extended kPi = 3.141592653589793;
 
 constexpr float kTwoTo27 = 134217728.0f;
 constexpr float kTwoTo33 = 8589934592.0f;
@@ -16,8 +16,8 @@ constexpr float kTwoTo33 = 8589934592.0f;
 // x - 360 n for the least n that brings a positive x to 180 or below: exact,
 // since below 2^27 every single subtraction of the loop is exact too.
 float reduce_directly(float x) {
-  long double value = x;
-  long double sign = 1;
+  extended value = x;
+  extended sign = 1;
   if (value < 0) {
     value = -value;
     sign = -1;
@@ -30,7 +30,7 @@ float reduce_directly(float x) {
   return static_cast<float>(sign * (value - 360.0L * n));
 }
 
-float minus_turn(float x) { return static_cast<float>(static_cast<long double>(x) - 360); }
+float minus_turn(float x) { return static_cast<float>(static_cast<extended>(x) - 360); }
 
 // What subtracting whole turns one at a time in single precision gives, for
 // 2^27 <= x < 2^33, with the drift of each rounded step. Within one binade,
@@ -82,7 +82,7 @@ float reduce_exactly(float x) {
   std::uint64_t significand = (bits & 0x7fffff) | 0x800000;
   std::uint64_t remainder = significand % 360;
   for (int i = 0; i < exponent; ++i) remainder = remainder * 2 % 360;
-  long double r = static_cast<long double>(remainder);
+  extended r = static_cast<extended>(remainder);
   if (x > 0) {
     if (r > 180) r -= 360;
   } else {
@@ -140,15 +140,15 @@ float sinefunction(float x) {
   x = reduce_degrees(x);
   if (x != x) return x;
   if (x == 180 || x == -180) x = 0;
-  float a = static_cast<float>((static_cast<long double>(x) * kPi) / 180);
+  float a = static_cast<float>((static_cast<extended>(x) * kPi) / 180);
   float result = 0;
   float term = a;
-  const long double minus_square = -(static_cast<long double>(a) * a);
+  const extended minus_square = -(static_cast<extended>(a) * a);
   for (std::int64_t i = 0; i < 10000000; ++i) {
     if (i >= 1 && sum_settled(result, term)) break;
-    result = static_cast<float>(static_cast<long double>(result) + term);
-    long double divisor = static_cast<long double>((2 * i + 2) * (2 * i + 3));
-    term = static_cast<float>(static_cast<long double>(term) * (minus_square / divisor));
+    result = static_cast<float>(static_cast<extended>(result) + term);
+    extended divisor = static_cast<extended>((2 * i + 2) * (2 * i + 3));
+    term = static_cast<float>(static_cast<extended>(term) * (minus_square / divisor));
     // From a zero term on every pass adds zero: the sum is final.
     if (term == 0) break;
   }
@@ -172,15 +172,15 @@ float sinefunction(float x) {
 // stopped changing leave it as it is, so stopping later gives the same sum
 // (a zero term is caught the same way). Beyond 1 the factors exceed 1 and
 // every pass is made.
-long double inverse_sin(long double x) {
+extended inverse_sin(extended x) {
   const bool settles = x >= -1 && x <= 1;
-  long double sum = 0;
-  long double term = x;
+  extended sum = 0;
+  extended term = x;
   for (int i = 1; i <= 9999; ++i) {
     if (settles && i % 16 == 0 && sum + term == sum) break;
     sum = sum + term;
-    long double odd = 2 * i - 1;
-    term = term * ((((x * x) * odd) * odd) / (static_cast<long double>(2 * i) * (2 * i + 1)));
+    extended odd = 2 * i - 1;
+    term = term * ((((x * x) * odd) * odd) / (static_cast<extended>(2 * i) * (2 * i + 1)));
   }
   return (sum * 180) / kPi;
 }

@@ -49,12 +49,12 @@ std::uint64_t whole_root(u128 n) {
 struct Steps {
   explicit Steps(double step) {
     value[0] = 0;
-    for (int k = 1; k < 16; ++k) value[k] = static_cast<double>(static_cast<long double>(value[k - 1]) + step);
+    for (int k = 1; k < 16; ++k) value[k] = static_cast<double>(static_cast<extended>(value[k - 1]) + step);
   }
   double at(int k, double step) const {
     if (k < 16) return value[k];
     double d = value[15];
-    for (int i = 15; i < k; ++i) d = static_cast<double>(static_cast<long double>(d) + step);
+    for (int i = 15; i < k; ++i) d = static_cast<double>(static_cast<extended>(d) + step);
     return d;
   }
   double value[16];
@@ -64,22 +64,22 @@ struct Steps {
 // accumulated double constants 0.1 and 0.01 and testing the squares exactly.
 // The accumulated steps come from tables, so the tests of one search do not
 // wait on each other.
-double fine_search(long double w, double x) {
+double fine_search(extended w, double x) {
   static const Steps tenths(0.1);
   static const Steps hundredths(0.01);
-  const long double target = x;
+  const extended target = x;
   double d1 = 0;
   for (int k = 0;; ++k) {
     d1 = tenths.at(k, 0.1);
-    long double g = w + d1;
-    long double next = g + 0.1;
+    extended g = w + d1;
+    extended next = g + 0.1;
     if (g * g < target && next * next > target) break;
     if (g * g >= target) return static_cast<double>(g);
   }
   for (int k = 0;; ++k) {
     double d2 = hundredths.at(k, 0.01);
-    long double h = (w + d1) + d2;
-    long double next = h + 0.01;
+    extended h = (w + d1) + d2;
+    extended next = h + 0.01;
     if (h * h < target && next * next > target) return static_cast<double>(h);
     if (h * h >= target) return static_cast<double>(h);
   }
@@ -134,5 +134,5 @@ double sq_root(double x) {
   const double square = j >> 32 == 0 ? static_cast<double>(j * j) : static_cast<double>(static_cast<u128>(j) * j);
   if (square == x) return static_cast<double>(j);
   if (static_cast<double>(j) >= kTwoTo52) return static_cast<double>(j);
-  return fine_search(static_cast<long double>(j), x);
+  return fine_search(static_cast<extended>(j), x);
 }

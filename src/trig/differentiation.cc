@@ -1,15 +1,15 @@
 #include "console/console.h"
 #include "kernel/numeric.h"
-#include "trig/quadrant.h"
+#include "kernel/quadrant.h"
 #include "trig/trig.h"
 
 namespace {
 
 // x / y formed in extended precision and stored as single.
-float quotient(long double x, long double y) { return static_cast<float>(x / y); }
+float quotient(extended x, extended y) { return static_cast<float>(x / y); }
 
 // x * y formed in extended precision and stored as single.
-float product(long double x, long double y) { return static_cast<float>(x * y); }
+float product(extended x, extended y) { return static_cast<float>(x * y); }
 
 }  // namespace
 

@@ -1,13 +1,13 @@
 #include "console/console.h"
 #include "kernel/numeric.h"
-#include "trig/quadrant.h"
+#include "kernel/quadrant.h"
 #include "trig/trig.h"
 
 namespace {
 
 // The magnitude of the cosine from the widened sine s, in double precision.
 double cosine_magnitude(double s) {
-  return sq_root(static_cast<double>(1.0L - static_cast<long double>(s) * s));
+  return sq_root(static_cast<double>(1.0L - static_cast<extended>(s) * s));
 }
 
 double magnitude(double x) { return x < 0 ? -x : x; }
@@ -25,21 +25,21 @@ double antiderivative(int choice, float a) {
       return s;
     case 3: {
       double m = cosine_magnitude(s);
-      return logarithm(static_cast<double>(1.0L / static_cast<long double>(m)));
+      return logarithm(static_cast<double>(1.0L / static_cast<extended>(m)));
     }
     case 4: {
       double m = cosine_magnitude(s);
-      double tangent = static_cast<double>(static_cast<long double>(s) / m);
-      double secant = static_cast<double>(1.0L / static_cast<long double>(m));
-      return logarithm(static_cast<double>(static_cast<long double>(tangent) + secant));
+      double tangent = static_cast<double>(static_cast<extended>(s) / m);
+      double secant = static_cast<double>(1.0L / static_cast<extended>(m));
+      return logarithm(static_cast<double>(static_cast<extended>(tangent) + secant));
     }
     case 5: {
       double m = cosine_magnitude(s);
       double c = cosine_is_negative(a) ? -m : m;
-      double tangent = static_cast<double>(static_cast<long double>(s) / c);
-      double cotangent = static_cast<double>(1.0L / static_cast<long double>(tangent));
-      double cosecant = static_cast<double>(1.0L / static_cast<long double>(s));
-      return -logarithm(magnitude(static_cast<double>(static_cast<long double>(cotangent) + cosecant)));
+      double tangent = static_cast<double>(static_cast<extended>(s) / c);
+      double cotangent = static_cast<double>(1.0L / static_cast<extended>(tangent));
+      double cosecant = static_cast<double>(1.0L / static_cast<extended>(s));
+      return -logarithm(magnitude(static_cast<double>(static_cast<extended>(cotangent) + cosecant)));
     }
     default:
       return logarithm(magnitude(s));

@@ -5,19 +5,19 @@
 namespace {
 
 // The root from sq_root of an extended value, narrowed to double for the call.
-long double root_of(long double x) { return static_cast<long double>(sq_root(static_cast<double>(x))); }
+extended root_of(extended x) { return static_cast<extended>(sq_root(static_cast<double>(x))); }
 
 // The angle whose tangent is v.
-long double arc_tangent(long double v) { return inverse_sin(v / root_of(1.0L + v * v)); }
+extended arc_tangent(extended v) { return inverse_sin(v / root_of(1.0L + v * v)); }
 
 // The angle between 0 and 90 whose secant is v or -v, for |v| of at least 1.
-long double arc_secant_magnitude(long double v) {
-  long double w = 1.0L / v;
+extended arc_secant_magnitude(extended v) {
+  extended w = 1.0L / v;
   return inverse_sin(root_of(1.0L - w * w));
 }
 
 // Rows 1 to 4 put a blank after the label, rows 5 and 6 do not.
-void write_answer(const char* label, long double value) {
+void write_answer(const char* label, extended value) {
   console::write(label);
   console::write_extended(value);
   console::end_line();
@@ -36,7 +36,7 @@ void inverse_trigonometric_functions() {
   int choice;
   if (!console::read_int(choice)) return;
   console::write_line("Enter the number");
-  long double v;
+  extended v;
   if (!console::read_extended(v)) return;
   console::clear();
 
@@ -54,7 +54,7 @@ void inverse_trigonometric_functions() {
       if (choice == 1) {
         write_answer("The ans is= ", inverse_sin(v));
       } else {
-        long double angle = inverse_sin(root_of(1.0L - v * v));
+        extended angle = inverse_sin(root_of(1.0L - v * v));
         write_answer("The ans is= ", negative ? 180.0L - angle : angle);
       }
       break;
@@ -71,10 +71,10 @@ void inverse_trigonometric_functions() {
         return;
       }
       if (choice == 5) {
-        long double angle = arc_secant_magnitude(v);
+        extended angle = arc_secant_magnitude(v);
         write_answer("The ans is=", negative ? 180.0L - angle : angle);
       } else {
-        long double angle = 90.0L - arc_secant_magnitude(v);
+        extended angle = 90.0L - arc_secant_magnitude(v);
         write_answer("The ans is=", negative ? -angle : angle);
       }
       break;

@@ -1,22 +1,22 @@
 #include "console/console.h"
 #include "kernel/numeric.h"
-#include "trig/quadrant.h"
+#include "kernel/quadrant.h"
 #include "trig/trig.h"
 
 namespace {
 
 // The whole part of x, toward zero; values of 2^63 and above are whole already.
-long double whole_part(long double x) {
-  const long double limit = 9223372036854775808.0L;
+extended whole_part(extended x) {
+  const extended limit = 9223372036854775808.0L;
   if (!(x < limit && x > -limit)) return x;
-  return static_cast<long double>(static_cast<long long>(x));
+  return static_cast<extended>(static_cast<long long>(x));
 }
 
 // The angle less its whole turns when above 360, else the angle as read.
 float without_turns(float angle) {
   if (!(angle > 360.0f)) return angle;
-  long double q = whole_part(static_cast<long double>(angle) / 360.0L);
-  return static_cast<float>(static_cast<long double>(angle) - 360.0L * q);
+  extended q = whole_part(static_cast<extended>(angle) / 360.0L);
+  return static_cast<float>(static_cast<extended>(angle) - 360.0L * q);
 }
 
 // "Answer=" and the value, leaving the line open.
@@ -57,24 +57,24 @@ void trigonometric_functions() {
     case 3: {
       float s = sinefunction(without_turns(angle));
       float c = signed_cosine(angle, s);
-      write_answer(static_cast<float>(static_cast<long double>(s) / c));
+      write_answer(static_cast<float>(static_cast<extended>(s) / c));
       break;
     }
     case 4: {
       float s = sinefunction(without_turns(angle));
       float c = signed_cosine(angle, s);
-      float tangent = static_cast<float>(static_cast<long double>(s) / c);
-      write_answer(static_cast<float>(1.0L / static_cast<long double>(tangent)));
+      float tangent = static_cast<float>(static_cast<extended>(s) / c);
+      write_answer(static_cast<float>(1.0L / static_cast<extended>(tangent)));
       break;
     }
     case 5: {
       float s = sinefunction(without_turns(angle));
-      write_answer(static_cast<float>(1.0L / static_cast<long double>(s)));
+      write_answer(static_cast<float>(1.0L / static_cast<extended>(s)));
       break;
     }
     case 6: {
       float m = cosine_magnitude(sinefunction(angle));
-      float secant = static_cast<float>(1.0L / static_cast<long double>(m));
+      float secant = static_cast<float>(1.0L / static_cast<extended>(m));
       write_answer(cosine_is_negative(angle) ? -secant : secant);
       break;
     }

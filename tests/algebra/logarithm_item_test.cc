@@ -1,0 +1,19 @@
+// Menu item 3: the logarithm of a positive number.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "transcript.h"
+
+TEST(Item3Logarithm, Dialogue) {
+  const std::string prompt = "Enter no. whose logarithmic value to be calculated\n";
+  struct Case {
+    const char* number;
+    const char* expected;
+  } cases[] = {
+      {"2", "Answer is:0.693147\n"},   {"1", "Answer is:0\n"},     {"1000", "Answer is:5.7013\n"},
+      {"1130", "Answer is:nan\n"},     {"0", "Wrong input\n"},     {"-5", "Wrong input\n"},
+      {"1e-300", "Answer is:-5.89535\n"}, {"ten", "Wrong input\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dialogue(std::string("3\n") + c.number), prompt + c.expected) << c.number;
+}
