@@ -7,7 +7,10 @@
 #include "kernel/x87.h"
 
 #if SCICALC_X87_SHORTCUTS && __has_include(<sys/platform/x86.h>)
+// The header's inline functions return C's _Bool, which C++ under clang lacks.
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
 #endif
 
 namespace {
