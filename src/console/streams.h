@@ -21,7 +21,7 @@ class StreamSource : public Source {
 
  private:
   std::istream* stream_ = nullptr;
-  char buffer_[1 << 12];
+  char buffer_[512];
 };
 
 // Output passed straight on to a C++ stream's buffer at every write.
