@@ -77,7 +77,7 @@ double plain_over(double r, double base, std::int64_t passes) {
 
 }  // namespace
 
-TEST(FusedProduct, RandomOperandsOfEveryExponent) {
+TEST(HigherPowerFusedProduct, RandomOperandsOfEveryExponent) {
   if (!fused_product_available()) GTEST_SKIP() << "no fused multiply-add on this processor";
   Random random{0x510e527fade682d1ULL};
   int taken = 0;
@@ -92,7 +92,7 @@ TEST(FusedProduct, RandomOperandsOfEveryExponent) {
   EXPECT_GT(taken, 1000000);
 }
 
-TEST(FusedProduct, ProductsAtAndAroundTheMidpoints) {
+TEST(HigherPowerFusedProduct, ProductsAtAndAroundTheMidpoints) {
   if (!fused_product_available()) GTEST_SKIP() << "no fused multiply-add on this processor";
   // Significands a, b (2^52 to 2^53) whose 106-bit product lies at distance
   // d from a 53-bit midpoint, in units of the product's last bit: the 64-bit
@@ -147,7 +147,7 @@ TEST(FusedProduct, ProductsAtAndAroundTheMidpoints) {
   EXPECT_GT(below_power, 0);
 }
 
-TEST(FusedProduct, EndsOfTheRange) {
+TEST(HigherPowerFusedProduct, EndsOfTheRange) {
   if (!fused_product_available()) GTEST_SKIP() << "no fused multiply-add on this processor";
   const double max = std::numeric_limits<double>::max();
   const double min = std::numeric_limits<double>::min();

@@ -93,9 +93,9 @@ TEST_P(SineShard, AgreesWithTheSeriesToItsZeroTerm) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SineEarlyStop, SineShard, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(SinefunctionEarlyStop, SineShard, ::testing::Range(0, 4));
 
-TEST(SineEarlyStop, EveryFloatNearTheSpecialAngles) {
+TEST(SinefunctionEarlyStop, EveryFloatNearTheSpecialAngles) {
   for (float centre : {0.0f, 30.0f, 90.0f, 150.0f, 180.0f, -30.0f, -90.0f, -150.0f, -180.0f, 360.0f, 720.0f}) {
     float up = centre;
     float down = centre;

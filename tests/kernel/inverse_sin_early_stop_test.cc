@@ -78,7 +78,7 @@ void check_shard(std::uint64_t seed, int count) {
 
 }  // namespace
 
-TEST(InverseSineEarlyStop, EdgeValues) {
+TEST(InverseSinEarlyStop, EdgeValues) {
   const long double values[] = {
       0.0L, -0.0L, 1.0L, 1 - std::ldexp(1.0L, -64), 1 - std::ldexp(1.0L, -63), 1 - std::ldexp(3.0L, -64), 0.5L,
       0.1L, 0.9L, 0.99L, 0.999L, 0.9999L, 0.99999L, 0.999999L, 0.8660254037844386L, 0.7071067811865476L,
@@ -97,7 +97,7 @@ TEST(InverseSineEarlyStop, EdgeValues) {
 
 // The rounding fact the early stop rests on, near ties: once s + t rounds to
 // s, so does s + t' for every t' from 0 to t, of either sign.
-TEST(InverseSineEarlyStop, ASmallerTermOfTheSameSignLeavesTheSumAlone) {
+TEST(InverseSinEarlyStop, ASmallerTermOfTheSameSignLeavesTheSumAlone) {
   Random random{0x6a09e667f3bcc909ULL};
   int unchanged = 0;
   for (int i = 0; i < kLemmaCases; ++i) {
@@ -122,10 +122,10 @@ TEST(InverseSineEarlyStop, ASmallerTermOfTheSameSignLeavesTheSumAlone) {
 }
 
 // A million arguments in sixteen shards, so that they run side by side.
-class InverseSineShard : public ::testing::TestWithParam<int> {};
+class InverseSinShard : public ::testing::TestWithParam<int> {};
 
-TEST_P(InverseSineShard, AgreesWithTheLiteralLoop) {
+TEST_P(InverseSinShard, AgreesWithTheLiteralLoop) {
   check_shard(0x243f6a8885a308d3ULL + 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(GetParam()), kPerShard);
 }
 
-INSTANTIATE_TEST_SUITE_P(InverseSineEarlyStop, InverseSineShard, ::testing::Range(0, 16));
+INSTANTIATE_TEST_SUITE_P(InverseSinEarlyStop, InverseSinShard, ::testing::Range(0, 16));
