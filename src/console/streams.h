@@ -8,8 +8,10 @@
 namespace console {
 
 // Input taken from a C++ stream's buffer: each fill takes what the stream
-// buffer holds at that moment, so it waits for more exactly when the stream's
-// own reads would. Works with any stream buffer.
+// buffer holds at that moment (up to 512 characters), so it waits for more
+// exactly when the stream's own reads would. Works with any stream buffer;
+// what it has taken and the console not yet read is dropped when it is bound
+// again.
 class StreamSource : public Source {
  public:
   StreamSource() = default;
