@@ -15,9 +15,26 @@ namespace console {
 
 namespace {
 
-Setup current{nullptr, nullptr, false, ExponentDigits::three};
-Source* in = nullptr;
-Sink* out = nullptr;
+// Where the console reads and writes, and what its reads have met: held in
+// one object, which its non-zero setup keeps among the program's initialised
+// data, so that a run touches one page for all of it.
+struct State {
+  Setup current{nullptr, nullptr, false, ExponentDigits::three};
+  Source* in = nullptr;
+  Sink* out = nullptr;
+  bool ended = false;
+  bool abandoned = false;
+  // The input reported its end to a read and nothing has been read since: the
+  // next read finds the end without asking again (a stream's eofbit).
+  bool at_end = false;
+};
+State state;
+Setup& current = state.current;
+Source*& in = state.in;
+Sink*& out = state.out;
+bool& ended = state.ended;
+bool& abandoned = state.abandoned;
+bool& at_end = state.at_end;
 
 // The buffers over the streams of a Setup that gives no buffers of its own,
 // made when first needed, so that a run on descriptors makes none.
@@ -30,12 +47,6 @@ StreamSink& stream_sink() {
   static StreamSink sink;
   return sink;
 }
-
-bool ended = false;
-bool abandoned = false;
-// The input reported its end to a read and nothing has been read since: the
-// next read finds the end without asking again (a stream's eofbit).
-bool at_end = false;
 
 enum class Read { number, not_a_number, interrupted, end };
 
