@@ -59,6 +59,18 @@ pid_t start(const std::function<void()>& arrange, int& err_fd) {
   return pid;
 }
 
+// Starts the program reading the descriptor `in` and writing into the pipe `out`.
+pid_t start_into_pipe(int in, const int out[2], int& err_fd) {
+  return start(
+      [&] {
+        dup2(in, STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+      },
+      err_fd);
+}
+
 Ending finish(pid_t pid, int err_fd) {
   Ending ending;
   ending.err = read_all(err_fd);
@@ -162,14 +174,7 @@ TEST(IoFailure, NonBlockingDescriptorsAreWaitedOn) {
     ASSERT_EQ(pipe(out), 0);
     fcntl(out[1], F_SETFL, fcntl(out[1], F_GETFL) | O_NONBLOCK);
     int err = -1;
-    pid_t pid = start(
-        [&] {
-          dup2(in, STDIN_FILENO);
-          dup2(out[1], STDOUT_FILENO);
-          close(out[0]);
-          close(out[1]);
-        },
-        err);
+    pid_t pid = start_into_pipe(in, out, err);
     close(in);
     close(out[1]);
     usleep(300 * 1000);
@@ -223,14 +228,7 @@ TEST(IoFailure, AReaderThatLeavesEarlyEndsTheProgramByItsSignal) {
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   int err = -1;
-  pid_t pid = start(
-      [&] {
-        dup2(in, STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-      },
-      err);
+  pid_t pid = start_into_pipe(in, out, err);
   close(in);
   close(out[1]);
   char buffer[100];

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/random_token.h"
 #include "console/console.h"
 
 namespace {
@@ -22,23 +23,6 @@ constexpr int kKinds = 3;  // extended values are not long double there
 #else
 constexpr int kKinds = 4;
 #endif
-
-// Tokens built at random from the characters that can make up a number,
-// and a few that cannot, each followed by one more character.
-std::string random_token(std::uint64_t& state) {
-  static const char kChars[] = "0123456789012345678901234567890123456789..eE+-+- x\n";
-  auto next = [&state] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  };
-  std::size_t length = 1 + next() % 14;
-  if (next() % 16 == 0) length += 30;  // long mantissas now and then
-  std::string token;
-  for (std::size_t i = 0; i <= length; ++i) token += kChars[next() % (sizeof kChars - 1)];
-  return token;
-}
 
 // A stream buffer that hands out its text a few characters at a time, so
 // that tokens are cut at every place by the ends of what is buffered.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bits.h"
 #include "kernel/extended.h"
 #include "kernel/numeric.h"
 #include "kernel/power_step.h"
@@ -24,18 +25,6 @@ constexpr int kRandomRuns = 300;
 constexpr std::int64_t kLongestRun = 100001;
 constexpr int kRandomRuns = 3000;
 #endif
-
-std::uint64_t bits_of(double v) {
-  std::uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-double from_bits(std::uint64_t b) {
-  double v;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
 
 struct Random {
   std::uint64_t state;
@@ -82,10 +71,10 @@ TEST(HigherPowerFusedProduct, RandomOperandsOfEveryExponent) {
   Random random{0x510e527fade682d1ULL};
   int taken = 0;
   for (int i = 0; i < 3000000; ++i) {
-    const double r = from_bits(random.next());
+    const double r = double_from_bits(random.next());
     // Half the bases near 1, as repeated powers of ordinary numbers have them.
-    double base = from_bits(random.next());
-    if (i % 2 == 0) base = from_bits((bits_of(base) & 0x800fffffffffffffULL) | (0x3feULL + (i & 2) / 2) << 52);
+    double base = double_from_bits(random.next());
+    if (i % 2 == 0) base = double_from_bits((bits_of(base) & 0x800fffffffffffffULL) | (0x3feULL + (i & 2) / 2) << 52);
     taken += check_fused(r, base);
     if (::testing::Test::HasFailure()) return;
   }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bits.h"
 #include "kernel/extended.h"
 #include "kernel/numeric.h"
 #include "kernel/reduction.h"
@@ -45,18 +46,6 @@ float series_to_zero_term(float angle) {
   return result;
 }
 
-std::uint32_t bits_of(float v) {
-  std::uint32_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-float from_bits(std::uint32_t b) {
-  float v;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
-
 void expect_series(float angle) {
   ASSERT_EQ(bits_of(sinefunction(angle)), bits_of(series_to_zero_term(angle))) << angle;
 }
@@ -85,7 +74,7 @@ TEST_P(SineShard, AgreesWithTheSeriesToItsZeroTerm) {
       angle = static_cast<float>(static_cast<double>(random.next() >> 11) / 9007199254740992.0 * 360 - 180);
     } else {
       do {
-        angle = from_bits(static_cast<std::uint32_t>(random.next()));
+        angle = float_from_bits(static_cast<std::uint32_t>(random.next()));
       } while (!(angle >= -180 && angle <= 180));
     }
     expect_series(angle);

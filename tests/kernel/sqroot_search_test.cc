@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bits.h"
 #include "kernel/extended.h"
 #include "kernel/numeric.h"
 
@@ -64,12 +65,6 @@ double defined_search(double x) {
     if (h * h >= target) return static_cast<double>(h);
     d2 = static_cast<double>(static_cast<extended>(d2) + 0.01);
   }
-}
-
-std::uint64_t bits_of(double v) {
-  std::uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
 }
 
 void expect_defined(double x) {
