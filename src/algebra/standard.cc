@@ -2,7 +2,7 @@
 
 #include "algebra/algebra.h"
 #include "console/console.h"
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 namespace {
 

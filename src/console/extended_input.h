@@ -1,7 +1,7 @@
 #ifndef SCICALC_CONSOLE_EXTENDED_INPUT_H
 #define SCICALC_CONSOLE_EXTENDED_INPUT_H
 
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 

@@ -2,7 +2,7 @@
 #define SCICALC_CONSOLE_EXTRACTION_H
 
 #include "console/channel.h"
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 namespace console {
 

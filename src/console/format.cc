@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kernel/x87.h"
+#include "precision/x87.h"
 
 namespace console {
 

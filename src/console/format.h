@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 namespace console {
 

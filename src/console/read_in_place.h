@@ -1,7 +1,7 @@
 #ifndef SCICALC_CONSOLE_READ_IN_PLACE_H
 #define SCICALC_CONSOLE_READ_IN_PLACE_H
 
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 namespace console {
 

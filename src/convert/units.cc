@@ -1,6 +1,6 @@
 #include "console/console.h"
 #include "convert/convert.h"
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 namespace {
 

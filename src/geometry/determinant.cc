@@ -1,6 +1,6 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 bool determinant(double& value) {
   console::write_line("Type of matrix");

@@ -3,7 +3,7 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
 #include "geometry/matrix_io.h"
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 namespace {
 

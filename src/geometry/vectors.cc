@@ -1,6 +1,6 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 void scalar_product() {
   console::write_line("Enter the operation to be performed");

@@ -1,7 +1,7 @@
 #ifndef SCICALC_KERNEL_NUMERIC_H
 #define SCICALC_KERNEL_NUMERIC_H
 
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 // The numeric kernel: every power, factorial, series, root and sine the
 // calculator prints comes from these seven routines. Each step is evaluated

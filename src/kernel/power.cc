@@ -4,7 +4,7 @@
 
 #include "kernel/numeric.h"
 #include "kernel/power_step.h"
-#include "kernel/x87.h"
+#include "precision/x87.h"
 
 #if SCICALC_X87_SHORTCUTS && __has_include(<sys/platform/x86.h>)
 // The header's inline functions return C's _Bool, which C++ under clang lacks.

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "console/format.h"
-#include "kernel/extended.h"
+#include "precision/extended.h"
 #include "kernel/numeric.h"
 #include "transcript.h"
 

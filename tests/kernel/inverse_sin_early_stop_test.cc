@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kernel/extended.h"
+#include "precision/extended.h"
 #include "kernel/numeric.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "bits.h"
-#include "kernel/extended.h"
+#include "precision/extended.h"
 #include "kernel/numeric.h"
 #include "kernel/reduction.h"
 

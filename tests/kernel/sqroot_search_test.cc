@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "bits.h"
-#include "kernel/extended.h"
+#include "precision/extended.h"
 #include "kernel/numeric.h"
 
 namespace {

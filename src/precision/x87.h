@@ -1,5 +1,5 @@
-#ifndef SCICALC_KERNEL_X87_H
-#define SCICALC_KERNEL_X87_H
+#ifndef SCICALC_PRECISION_X87_H
+#define SCICALC_PRECISION_X87_H
 
 // SCICALC_X87_SHORTCUTS is 1 where the extended type is long double in the
 // x87 80-bit format of x86-64. The shortcuts that lean on that format

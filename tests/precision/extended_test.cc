@@ -9,7 +9,7 @@
 // a digest that must equal the one recorded here: on x86-64 the digest of
 // long double's results is checked against the same value, so the recorded
 // digests are the x87 unit's, and another platform is held to them.
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 

@@ -1,7 +1,7 @@
 // The portable extended type: each operation is done by MPFR at a precision of
 // 64 bits and then brought into the format's exponent range, subnormals
 // rounded once from the exact result, as the x87 unit does.
-#include "kernel/extended.h"
+#include "precision/extended.h"
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 
