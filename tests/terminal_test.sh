@@ -2,6 +2,10 @@
 # The calculator at a real terminal: runs the built program in a detached tmux
 # pane of a fixed size, types at it with send-keys and compares the whole
 # visible screen (capture-pane) with what a person should see at each step.
+# Nothing is typed by time: each step waits for the screen it needs and, where
+# the line editor reads, for the pane's terminal to be in the editor's mode, so
+# that the terminal itself never echoes keys typed before the editor reads.
+# The keys of one send-keys reach the terminal at once.
 #
 # Usage: terminal_test.sh PATH-TO-SCICALC
 # SCICALC_RUNNER, when set, is put before the program (an emulator).
@@ -29,9 +33,12 @@ if ! command -v tmux >/dev/null 2>&1; then
 fi
 
 # A private server on its own socket, no configuration file, and no link to a
-# tmux session this test may itself be running in.
+# tmux session this test may itself be running in. Every run has an empty
+# directory of its own as its home and working directory.
 unset TMUX
 work=$(mktemp -d "${TMPDIR:-/tmp}/scicalc-terminal.XXXXXX")
+home=$work/home
+mkdir "$home"
 socket=$work/tmux.sock
 tm() { tmux -S "$socket" -f /dev/null "$@"; }
 cleanup() {
@@ -45,6 +52,28 @@ width=100
 height=50
 timeout_seconds=20
 
+# The shell command that runs the calculator with the environment settings
+# given ($*), in the home directory and without PRINTF_EXPONENT_DIGITS.
+calculator_command() {
+  echo "cd '$home' && HOME='$home' env -u PRINTF_EXPONENT_DIGITS $* ${SCICALC_RUNNER:-} '$binary'"
+}
+
+# Starts the shell command $2 in a new session named $1.
+start_session() {
+  if tm has-session 2>/dev/null; then
+    tm new-session -d -x "$width" -y "$height" -s "$1" "$2"
+  else
+    tm start-server \; set-option -g default-shell /bin/sh \; set-option -g status off \; \
+      new-session -d -x "$width" -y "$height" -s "$1" "$2"
+  fi
+  local size
+  size=$(tm display-message -p -t "$1" '#{pane_width}x#{pane_height}')
+  if [ "$size" != "${width}x${height}" ]; then
+    echo "the pane is $size, not ${width}x${height}" >&2
+    exit 1
+  fi
+}
+
 # Starts the calculator in a new session named $1, with the environment
 # settings that follow it. Something is written first, so the clearing at start
 # has something to remove; after the program ends its exit status is shown
@@ -57,20 +86,9 @@ start_calculator() {
   # at a terminal does, so Ctrl-C reaches the program and not this shell.
   local command="set -m; trap 'echo interrupted' INT; stty -g >'$work/$name.before'; "
   command+="printf 'left over from an earlier command\\n'; "
-  command+="env -u PRINTF_EXPONENT_DIGITS $* ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; "
+  command+="$(calculator_command "$@"); echo \"exit=\$?\"; "
   command+="stty -g >'$work/$name.after'; exec sleep 600"
-  if tm has-session 2>/dev/null; then
-    tm new-session -d -x "$width" -y "$height" -s "$name" "$command"
-  else
-    tm start-server \; set-option -g default-shell /bin/sh \; set-option -g status off \; \
-      new-session -d -x "$width" -y "$height" -s "$name" "$command"
-  fi
-  local size
-  size=$(tm display-message -p -t "$name" '#{pane_width}x#{pane_height}')
-  if [ "$size" != "${width}x${height}" ]; then
-    echo "the pane is $size, not ${width}x${height}" >&2
-    exit 1
-  fi
+  start_session "$name" "$command"
 }
 
 # The visible screen of session $1, without the empty lines below the text.
@@ -97,6 +115,27 @@ expect_screen() {
     sleep 0.1
   done
 }
+
+# Waits until the terminal of session $1 is in the line editor's mode (not
+# canonical: the editor waits for a key), or with $3 = icanon in canonical
+# mode again (the editor has returned its line). $2 names the step.
+expect_mode() {
+  local session=$1 step=$2 wanted=${3:--icanon} tty
+  tty=$(tm display-message -p -t "$session" '#{pane_tty}')
+  local deadline=$((SECONDS + timeout_seconds))
+  until stty -F "$tty" -a 2>/dev/null | tr ' ;' '\n\n' | grep -qxF -- "$wanted"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "FAILED: $step: the terminal is not in $wanted mode; it is" >&2
+      stty -F "$tty" -a >&2 || true
+      screen "$session" | cat -n >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+
+# Waits until the line editor of session $1 waits for a key; $2 names the step.
+ready() { expect_mode "$1" "${2:-the line editor waits for a key}"; }
 
 type_text() { tm send-keys -t "$1" -l -- "$2"; }
 press() { tm send-keys -t "$1" "$2"; }
@@ -139,66 +178,24 @@ standard_rows='1.Addition
 6.Combination
 Enter the operation to be performed'
 
-# A whole session: two items, then -1.
-s=session
-start_calculator "$s"
-expect_screen "$s" "$banner
-$menu" "banner and menu on a cleared screen at start"
-type_text "$s" 5
-expect_screen "$s" "$banner
-$menu
-5" "the choice is typed beneath the menu"
-press "$s" Enter
-expect_screen "$s" "Enter no." "after the choice only the factorial prompt shows"
-type_text "$s" 5
-expect_screen "$s" "Enter no.5" "the number is typed on the prompt's own line"
-press "$s" Enter
-expect_screen "$s" "Enter no.5
-Factorial:120
-$menu" "the menu follows beneath the factorial"
-
-type_text "$s" 2
-press "$s" Enter
-expect_screen "$s" "$standard_rows" "after the choice only the standard calculations show"
-type_text "$s" 1
-expect_screen "$s" "${standard_rows}1" "the row is typed on the prompt's own line"
-press "$s" Enter
-expect_screen "$s" "Enter 2 number" "after the row only the addition prompt shows"
-type_text "$s" "0.1 0.2"
-press "$s" Enter
-expect_screen "$s" "Enter 2 number
-0.1 0.2
-Sum is=0.3
-$menu" "the menu follows beneath the sum"
-
-type_text "$s" -1
-press "$s" Enter
-expect_screen "$s" "$farewell
-exit=0" "-1 leaves only the farewell on a cleared screen, exit status 0"
-
-# End of input at the menu.
-s=end_of_input
-start_calculator "$s"
-expect_screen "$s" "$banner
-$menu" "banner and menu at start"
-press "$s" C-d
-expect_screen "$s" "$farewell
-exit=0" "Ctrl-D leaves only the farewell on a cleared screen, exit status 0"
-
-# The terminal's settings after the run in session $1 are those before it.
+# The terminal's settings in session $1 at $3 (default after: when the run has
+# ended; the shell of the session writes them to $work/NAME.WHEN) are those
+# before the run. $2 names the step.
 expect_settings_kept() {
+  local when=${3:-after}
   local deadline=$((SECONDS + timeout_seconds))
-  while [ ! -s "$work/$1.after" ]; do
+  while [ ! -s "$work/$1.$when" ]; do
     if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "FAILED: $2: the run did not end" >&2
+      echo "FAILED: $2: the shell did not note the terminal's settings ($when)" >&2
+      screen "$1" | cat -n >&2
       exit 1
     fi
     sleep 0.1
   done
-  if ! cmp -s "$work/$1.before" "$work/$1.after"; then
+  if ! cmp -s "$work/$1.before" "$work/$1.$when"; then
     echo "FAILED: $2: the terminal's settings changed" >&2
     echo "before: $(cat "$work/$1.before")" >&2
-    echo "after:  $(cat "$work/$1.after")" >&2
+    echo "$when: $(cat "$work/$1.$when")" >&2
     exit 1
   fi
 }
@@ -221,6 +218,59 @@ calculator_pid() {
   pgrep -P "$(tm display-message -p -t "$1" '#{pane_pid}')" -f "$binary"
 }
 
+# A whole session: two items, then -1.
+s=session
+start_calculator "$s"
+expect_screen "$s" "$banner
+$menu" "banner and menu on a cleared screen at start"
+ready "$s"
+type_text "$s" 5
+expect_screen "$s" "$banner
+$menu
+5" "the choice is typed beneath the menu"
+press "$s" Enter
+expect_screen "$s" "Enter no." "after the choice only the factorial prompt shows"
+ready "$s"
+type_text "$s" 5
+expect_screen "$s" "Enter no.5" "the number is typed on the prompt's own line"
+press "$s" Enter
+expect_screen "$s" "Enter no.5
+Factorial:120
+$menu" "the menu follows beneath the factorial"
+
+ready "$s"
+type_text "$s" 2
+press "$s" Enter
+expect_screen "$s" "$standard_rows" "after the choice only the standard calculations show"
+ready "$s"
+type_text "$s" 1
+expect_screen "$s" "${standard_rows}1" "the row is typed on the prompt's own line"
+press "$s" Enter
+expect_screen "$s" "Enter 2 number" "after the row only the addition prompt shows"
+ready "$s"
+type_text "$s" "0.1 0.2"
+press "$s" Enter
+expect_screen "$s" "Enter 2 number
+0.1 0.2
+Sum is=0.3
+$menu" "the menu follows beneath the sum"
+
+ready "$s"
+type_text "$s" -1
+press "$s" Enter
+expect_screen "$s" "$farewell
+exit=0" "-1 leaves only the farewell on a cleared screen, exit status 0"
+
+# End of input at the menu.
+s=end_of_input
+start_calculator "$s"
+expect_screen "$s" "$banner
+$menu" "banner and menu at start"
+ready "$s"
+press "$s" C-d
+expect_screen "$s" "$farewell
+exit=0" "Ctrl-D leaves only the farewell on a cleared screen, exit status 0"
+
 expect_settings_kept session "after -1"
 expect_settings_kept end_of_input "after Ctrl-D"
 
@@ -229,9 +279,11 @@ s=editing
 start_calculator "$s"
 expect_screen "$s" "$banner
 $menu" "banner and menu at start"
+ready "$s"
 type_text "$s" 19
 press "$s" Enter
 expect_screen "$s" "Enter the number" "the square-root prompt"
+ready "$s"
 type_text "$s" 12
 press "$s" Left
 type_text "$s" 3
@@ -242,8 +294,11 @@ expect_screen "$s" "Enter the number
 132
 Square root of 132 is 11.48
 $menu" "the edited number is the one computed"
+ready "$s"
 type_text "$s" 19
 press "$s" Enter
+expect_screen "$s" "Enter the number" "the square-root prompt again"
+ready "$s"
 press "$s" Up
 press "$s" Up
 expect_screen "$s" "Enter the number
@@ -253,42 +308,141 @@ expect_screen "$s" "Enter the number
 132
 Square root of 132 is 11.48
 $menu" "the called-back number is computed"
+ready "$s"
 type_text "$s" 2
 press "$s" Enter
+expect_screen "$s" "$standard_rows" "the standard calculations"
+ready "$s"
 type_text "$s" 1
 press "$s" Enter
 expect_screen "$s" "Enter 2 number" "the addition prompt"
+ready "$s"
 type_text "$s" "0.5"
 press "$s" C-c
 expect_screen "$s" "Enter 2 number
 0.5^C
 $menu" "Ctrl-C in a dialogue drops the line and returns to the menu, with no Wrong input"
+ready "$s"
 type_text "$s" 7
+expect_screen "$s" "Enter 2 number
+0.5^C
+$menu
+7" "a choice typed at the menu"
 press "$s" C-c
 expect_screen "$s" "$menu" "Ctrl-C at the menu drops the line and shows the menu again"
+ready "$s"
 type_text "$s" 5
 press "$s" Enter
+expect_screen "$s" "Enter no." "the factorial prompt after Ctrl-C"
+ready "$s"
 type_text "$s" 4
 press "$s" Enter
 expect_screen "$s" "Enter no.4
 Factorial:24
 $menu" "the next dialogue runs as usual after Ctrl-C"
+ready "$s"
 type_text "$s" -1
 press "$s" Enter
 expect_screen "$s" "$farewell
 exit=0" "-1 after Ctrl-C ends as usual"
 expect_settings_kept "$s" "after Ctrl-C and -1"
 
+# What the history keeps: this run's lines, but no empty or blank line and no
+# line that repeats the one before; and nothing on disk.
+s=history
+start_calculator "$s"
+expect_screen "$s" "$banner
+$menu" "banner and menu at start"
+ready "$s"
+type_text "$s" 19
+press "$s" Enter
+expect_screen "$s" "Enter the number" "the square-root prompt"
+ready "$s"
+type_text "$s" 9
+press "$s" Enter
+expect_screen "$s" "Enter the number
+9
+Square root of 9 is 3
+$menu" "the square root of 9"
+ready "$s"
+type_text "$s" 25
+press "$s" Enter
+expect_screen "$s" "Wrong choice
+$menu" "a choice the menu lacks"
+ready "$s"
+# The same choice again, an empty and a blank line and item 19: all typed
+# while the editor waits, as one burst.
+tm send-keys -t "$s" 2 5 Enter Enter Space Space Enter 1 9 Enter
+expect_screen "$s" "Enter the number" "the square-root prompt after the burst"
+ready "$s"
+press "$s" Up
+expect_screen "$s" "Enter the number
+19" "Up once: the line before"
+press "$s" Up
+expect_screen "$s" "Enter the number
+25" "Up twice: the wrong choice, once only; no empty or blank line"
+press "$s" Up
+expect_screen "$s" "Enter the number
+9" "Up three times: the number typed before the wrong choices"
+press "$s" Enter
+expect_screen "$s" "Enter the number
+9
+Square root of 9 is 3
+$menu" "the called-back number is computed"
+ready "$s"
+type_text "$s" -1
+press "$s" Enter
+expect_line "$s" "exit=0" "-1 after the history's steps"
+
+# Ctrl-Z suspends the program with the terminal as it was before it started,
+# and after fg it takes up the line being typed, redrawn, with its editing.
+s=suspend
+command="set -m; stty -g >'$work/$s.before'; $(calculator_command); echo \"stopped=\$?\"; "
+command+="stty -g >'$work/$s.stopped'; read reply; fg; echo \"exit=\$?\"; stty -g >'$work/$s.after'; exec sleep 600"
+start_session "$s" "$command"
+expect_screen "$s" "$banner
+$menu" "banner and menu at start"
+ready "$s"
+type_text "$s" 19
+press "$s" Enter
+expect_screen "$s" "Enter the number" "the square-root prompt"
+ready "$s"
+type_text "$s" 13
+expect_screen "$s" "Enter the number
+13" "a number being typed"
+press "$s" C-z
+expect_screen "$s" "Enter the number
+13stopped=148" "Ctrl-Z stops the program (status 128 + SIGTSTP for its shell)"
+expect_settings_kept "$s" "while stopped by Ctrl-Z" stopped
+press "$s" Enter
+expect_line "$s" "13" "after fg the line being typed is drawn again"
+ready "$s" "after fg the line editor's mode is taken up again"
+press "$s" Left
+type_text "$s" 2
+expect_line "$s" "123" "Left and a digit after fg edit the line"
+press "$s" Enter
+expect_line "$s" "Square root of 123 is 11.09" "the line edited after fg is computed"
+ready "$s"
+type_text "$s" -1
+press "$s" Enter
+expect_line "$s" "exit=0" "-1 after Ctrl-Z and fg"
+expect_settings_kept "$s" "after Ctrl-Z, fg and -1"
+
 # Ctrl-C while a result is computed ends the program as the signal does.
 s=computing
 start_calculator "$s"
 expect_screen "$s" "$banner
 $menu" "banner and menu at start"
+ready "$s"
 type_text "$s" 11
 press "$s" Enter
+expect_screen "$s" "Enter the no." "the base's prompt"
+ready "$s"
 type_text "$s" "1.0000001 2147483646"
 press "$s" Enter
-sleep 0.3
+# Some seconds of work: the editor has returned the line and the terminal is
+# in canonical mode again until the next read.
+expect_mode "$s" "the line is read and the power computed" icanon
 press "$s" C-c
 expect_line "$s" "exit=130" "Ctrl-C while computing ends with the status of SIGINT"
 expect_settings_kept "$s" "after Ctrl-C while computing"
@@ -299,15 +453,19 @@ for signal in TERM HUP; do
   start_calculator "$s"
   expect_screen "$s" "$banner
 $menu" "banner and menu at start"
+  ready "$s"
   type_text "$s" 19
-  sleep 0.2
+  expect_screen "$s" "$banner
+$menu
+19" "a choice being typed"
   kill -s "$signal" "$(calculator_pid "$s")"
   status=$((128 + $(kill -l "$signal")))
   expect_line "$s" "exit=$status" "SIG$signal ends the program with its status"
   expect_settings_kept "$s" "after SIG$signal"
 done
 
-# TERM=dumb: no editor and not one escape byte from the program.
+# TERM=dumb: no editor and not one escape byte from the program; Ctrl-C at a
+# prompt ends it as the signal does.
 s=dumb
 start_calculator "$s" TERM=dumb
 expect_screen "$s" "left over from an earlier command
@@ -320,9 +478,11 @@ expect_line "$s" "Enter no. whose logarithmic value to be calculated" "the logar
 type_text "$s" 2
 press "$s" Enter
 expect_line "$s" "Answer is:0.693147" "the logarithm"
-type_text "$s" -1
+type_text "$s" 19
 press "$s" Enter
-expect_line "$s" "exit=0" "-1 on a dumb terminal"
+expect_line "$s" "Enter the number" "the square-root prompt"
+press "$s" C-c
+expect_line "$s" "exit=130" "Ctrl-C at a prompt on a dumb terminal ends with the status of SIGINT"
 tm pipe-pane -t "$s"
 if grep -q $'\x1b' "$work/dumb.raw"; then
   echo "FAILED: escape bytes written on a dumb terminal:" >&2
@@ -330,14 +490,30 @@ if grep -q $'\x1b' "$work/dumb.raw"; then
   exit 1
 fi
 
+# TERM=vt100, whose clear carries a padding delay: the screen is cleared, and
+# the delay never shows as text.
+s=vt100
+start_calculator "$s" TERM=vt100
+expect_screen "$s" "$banner
+$menu" "banner and menu on a cleared vt100 screen"
+ready "$s"
+type_text "$s" -1
+press "$s" Enter
+expect_screen "$s" "$farewell
+exit=0" "-1 leaves only the farewell on a cleared vt100 screen"
+
 # A script piped in at a terminal keeps its answers on the screen.
 s=piped
-start_calculator "$s"
-tm kill-session -t "$s"
-tm new-session -d -x "$width" -y "$height" -s "$s" \
-  "printf '3\\n2\\n-1\\n' | ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; exec sleep 600"
+start_session "$s" "printf '3\\n2\\n-1\\n' | ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; exec sleep 600"
 expect_line "$s" "Answer is:0.693147" "a piped script's answer stays on the screen"
 expect_line "$s" "$farewell" "the piped script's farewell"
 expect_line "$s" "exit=0" "the piped script's exit status"
+
+# No run leaves a file behind: the history is kept in memory only.
+if [ -n "$(ls -A "$home")" ]; then
+  echo "FAILED: a run left files in its home and working directory:" >&2
+  ls -lA "$home" >&2
+  exit 1
+fi
 
 echo "terminal test passed"

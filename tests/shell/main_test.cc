@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "program.h"
+#include "pty_session.h"
 #include "transcript.h"
 
 namespace {
@@ -267,7 +268,7 @@ std::string run_with_ends(bool input_terminal, bool output_terminal, const std::
 
 }  // namespace
 
-TEST(Main, ClearsOnlyWhenBothEndsAreTerminals) {
+TEST(Main, NoClearingUnlessBothEndsAreTerminals) {
   const std::string input = "5\n4\n-1\n";
   const std::string plain = kBanner + kMenu + "Enter no.Factorial:24\n" + kMenu + kFarewell;
   struct Case {
@@ -278,10 +279,34 @@ TEST(Main, ClearsOnlyWhenBothEndsAreTerminals) {
     EXPECT_EQ(run_with_ends(c.input_terminal, c.output_terminal, input), plain)
         << "input a terminal: " << c.input_terminal << ", output a terminal: " << c.output_terminal;
   }
-  // Both a terminal: the line editor shows each typed line and ends lines with
-  // a carriage return besides; without the returns, the screen's whole text.
-  std::string both = run_with_ends(true, true, input);
-  both.erase(std::remove(both.begin(), both.end(), '\r'), both.end());
-  EXPECT_EQ(both, kClear + kBanner + kMenu + "5\n" + kClear + "Enter no.4\nFactorial:24\n" + kMenu + "-1\n" + kClear +
-                      kFarewell);
+}
+
+// Both ends a terminal, typed at as a person types: each line only once the
+// program shows what it asks and its line editor waits for a key.
+TEST(Main, ClearsWhenBothEndsAreTerminals) {
+  PtySession run({{}, "", false, {}});
+  ASSERT_TRUE(run.expect(kMenu) && run.expect_editor_mode());
+  run.type("5\n");
+  ASSERT_TRUE(run.expect("Enter no.") && run.expect_editor_mode());
+  run.type("4\n");
+  ASSERT_TRUE(run.expect("Factorial:24\n" + kMenu) && run.expect_editor_mode());
+  run.type("-1\n");
+  int status = run.finish();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  // The line editor shows each typed line and ends lines with a carriage
+  // return besides; without the returns, the screen's whole text.
+  EXPECT_EQ(run.screen_text(), kClear + kBanner + kMenu + "5\n" + kClear + "Enter no.4\nFactorial:24\n" + kMenu +
+                                   "-1\n" + kClear + kFarewell);
+  EXPECT_TRUE(run.settings_as_at_start());
+}
+
+// Lines typed before the program has started are echoed by the terminal at
+// once, as a shell's typed-ahead text is; the line editor then reads them one
+// by one and shows each again on its own prompt's line.
+TEST(Main, LinesTypedAheadAreEchoedByTheTerminalAndThenByTheEditor) {
+  PtySession run({{}, "5\n4\n-1\n", false, {}});
+  int status = run.finish();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(run.screen_text(), "5\n4\n-1\n" + kClear + kBanner + kMenu + "5\n" + kClear + "Enter no.4\nFactorial:24\n" +
+                                   kMenu + "-1\n" + kClear + kFarewell);
 }

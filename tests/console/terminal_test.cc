@@ -1,0 +1,127 @@
+// The program at a pseudo-terminal: how each kind of terminal is cleared, and
+// how signals end it, as its exit status and the terminal's settings show.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pty_session.h"
+#include "transcript.h"
+
+namespace {
+
+// A terminfo directory with one entry, "noclear": a vt100 without its clear
+// capability, compiled by tic. Empty when tic fails.
+std::string terminfo_without_clear() {
+  char dir_template[] = "/tmp/scicalc-terminfo-XXXXXX";
+  std::string dir = mkdtemp(dir_template);
+  std::ofstream(dir + "/noclear.src") << "noclear|a vt100 that cannot clear its screen,\n\tclear@, use=vt100,\n";
+  std::string compile = "tic -x -o '" + dir + "' '" + dir + "/noclear.src' >/dev/null 2>&1";
+  if (std::system(compile.c_str()) != 0) return "";
+  return dir;
+}
+
+}  // namespace
+
+TEST(TerminalClear, EachKindOfTerminalGetsItsOwnClearOrNone) {
+  const std::string terminfo = terminfo_without_clear();
+  ASSERT_FALSE(terminfo.empty()) << "tic cannot compile a terminfo entry";
+  struct Case {
+    std::vector<std::string> environment;
+    std::string clear;  // what clearing writes; padding characters left out
+    bool editor;        // whether lines are read by the line editor
+  } cases[] = {
+      {{"TERM=xterm"}, "\x1b[H\x1b[2J", true},
+      // Its clear carries a delay of 50 ms, which is padding, never text.
+      {{"TERM=vt100"}, "\x1b[H\x1b[J", true},
+      {{"TERM=vt52"}, "\x1bH\x1bJ", true},
+      {{"TERM=noclear", "TERMINFO=" + terminfo}, "", true},
+      {{"TERM=dumb"}, "", false},
+      {{"TERM"}, "", false},
+      {{"TERM="}, "", false},
+      {{"TERM=no-such-terminal"}, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment[0]);
+    PtySession run({c.environment, "", false, {}});
+    // Without the editor the terminal echoes each line as it is typed; with
+    // it, the editor writes the line. Either way the screen shows the same.
+    auto wait_to_type = [&](const std::string& shown) {
+      return run.expect(shown) && (!c.editor || run.expect_editor_mode());
+    };
+    ASSERT_TRUE(wait_to_type(kMenu));
+    run.type("5\n");
+    ASSERT_TRUE(wait_to_type("Enter no."));
+    run.type("4\n");
+    ASSERT_TRUE(wait_to_type("Factorial:24\n" + kMenu));
+    run.type("-1\n");
+    int status = run.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    std::string screen = run.screen_text();
+    screen.erase(std::remove(screen.begin(), screen.end(), '\0'), screen.end());
+    EXPECT_EQ(PtySession::printable(screen),
+              PtySession::printable(c.clear + kBanner + kMenu + "5\n" + c.clear + "Enter no.4\nFactorial:24\n" + kMenu +
+                                    "-1\n" + c.clear + kFarewell));
+    EXPECT_TRUE(run.settings_as_at_start());
+  }
+  std::system(("rm -rf '" + terminfo + "'").c_str());
+}
+
+// Each way a signal ends the program: by that signal, as its parent sees,
+// with the terminal's settings as they were before it started.
+TEST(TerminalSignals, EndTheProgramByTheSignalWithTheSettingsPutBack) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> environment;
+    bool input_is_pipe;
+    int signal_number;
+  };
+  const Case cases[] = {
+      {"SIGTERM while a line is awaited", {}, false, SIGTERM},
+      {"SIGHUP while a line is awaited", {}, false, SIGHUP},
+      {"SIGQUIT while a line is awaited", {}, false, SIGQUIT},
+      {"Ctrl-C while computing", {}, false, SIGINT},
+      {"Ctrl-C at the menu of a dumb terminal", {"TERM=dumb"}, false, SIGINT},
+      {"Ctrl-C with input from a pipe", {}, true, SIGINT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtySession run({c.environment, "", c.input_is_pipe, {}});
+    ASSERT_TRUE(run.expect(kMenu));
+    const std::string what = c.what;
+    if (what == "Ctrl-C while computing") {
+      ASSERT_TRUE(run.expect_editor_mode());
+      run.type("11\n");
+      ASSERT_TRUE(run.expect("Enter the no.") && run.expect_editor_mode());
+      // Some seconds of work; the editor has returned the line once the
+      // terminal is in canonical mode again.
+      run.type("1.0000001 2147483646\n");
+      ASSERT_TRUE(run.expect_canonical_mode());
+      run.type("\x03");
+    } else if (what.rfind("Ctrl-C", 0) == 0) {
+      run.type("\x03");
+    } else {
+      ASSERT_TRUE(run.expect_editor_mode());
+      run.signal_program(c.signal_number);
+    }
+    int status = run.finish();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number) << "status " << status;
+    EXPECT_TRUE(run.settings_as_at_start());
+  }
+}
+
+// A hang-up that the parent has the program ignore, as nohup does, is ignored.
+TEST(TerminalSignals, AHangUpIgnoredByTheParentStaysIgnored) {
+  PtySession run({{}, "", false, {SIGHUP}});
+  ASSERT_TRUE(run.expect(kMenu) && run.expect_editor_mode());
+  run.signal_program(SIGHUP);
+  run.type("-1\n");
+  int status = run.finish();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
