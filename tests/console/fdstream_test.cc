@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -23,6 +26,14 @@ struct Ending {
   int signal = 0;
   std::string err;
 };
+
+// Whether process `pid` is asleep (waiting), as /proc tells.
+bool sleeping(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::size_t end = text.rfind(')');
+  return end != std::string::npos && end + 2 < text.size() && text[end + 2] == 'S';
+}
 
 std::string read_all(int fd) {
   std::string text;
@@ -177,7 +188,13 @@ TEST(IoFailure, NonBlockingDescriptorsAreWaitedOn) {
     pid_t pid = start_into_pipe(in, out, err);
     close(in);
     close(out[1]);
-    usleep(300 * 1000);
+    // The reader starts once the program has filled the pipe and sleeps: it
+    // has met a write that would block, and waits.
+    int queued = 0;
+    for (int waited = 0; !(ioctl(out[0], FIONREAD, &queued) == 0 && queued > 0 && sleeping(pid)); ++waited) {
+      ASSERT_LT(waited, 3000) << "the program did not fill the pipe and wait in 30 s";
+      usleep(10 * 1000);
+    }
     std::string written = read_all(out[0]);
     close(out[0]);
     Ending ending = finish(pid, err);
@@ -206,9 +223,17 @@ TEST(IoFailure, NonBlockingDescriptorsAreWaitedOn) {
         err);
     close(in[0]);
     close(out[1]);
+    // The writer starts once the banner and the menu have come: the program
+    // writes them out when it is about to wait for its first line.
     std::string written;
-    std::thread reader([&] { written = read_all(out[0]); });
-    usleep(200 * 1000);
+    const std::string before_input = kBanner + kMenu;
+    while (written.size() < before_input.size()) {
+      char buffer[4096];
+      ssize_t got = read(out[0], buffer, before_input.size() - written.size());
+      ASSERT_GT(got, 0) << "the program ended before it read: " << written;
+      written.append(buffer, static_cast<std::size_t>(got));
+    }
+    std::thread reader([&] { written += read_all(out[0]); });
     for (std::size_t at = 0; at < input.size(); at += 4096) {
       std::string piece = input.substr(at, 4096);
       ASSERT_EQ(write(in[1], piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
