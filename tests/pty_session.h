@@ -40,7 +40,7 @@ class PtySession {
     std::vector<std::string> environment;
     // Typed before the program starts; the terminal has echoed it by then.
     std::string typed_ahead;
-    // Standard input a pipe (fed by feed()), only standard output the terminal.
+    // Standard input an empty pipe held open, only standard output the terminal.
     bool input_is_pipe = false;
     // Signals the program starts with ignored, as under nohup; others are not.
     std::vector<int> ignored;
@@ -128,11 +128,6 @@ class PtySession {
     }
   }
 
-  // Writes `text` into the pipe that is standard input (input_is_pipe only).
-  void feed(const std::string& text) {
-    if (write(feed_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) ADD_FAILURE() << "feed";
-  }
-
   // Waits until `text` has been written (carriage returns left out) after
   // what earlier waits found, and goes past it. False, with a failure that shows the output, on timeout.
   bool expect(const std::string& text) {
@@ -160,12 +155,8 @@ class PtySession {
   bool expect_canonical_mode() { return expect_mode(true, "canonical mode (icanon)"); }
 
   // Reads what the program still writes until it has ended, and returns its
-  // wait status; -1, with a failure, when it has not ended within 30 s.
+  // wait status; -1, with a failure, when it has not ended within 30 s. A pipe on standard input stays open: the program is not to meet its end.
   int finish() {
-    if (feed_ >= 0) {
-      close(feed_);
-      feed_ = -1;
-    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     // The program's end closes the last descriptor of the terminal's other
     // side, which then reads as the end (EIO).
