@@ -347,6 +347,68 @@ expect_screen "$s" "$farewell
 exit=0" "-1 after Ctrl-C ends as usual"
 expect_settings_kept "$s" "after Ctrl-C and -1"
 
+# The editing keys, one after another on one line, and Ctrl-R, on a vt100,
+# whose terminfo entry names none of the keys that tmux sends for Home, End
+# and Delete: the editor knows them all the same.
+s=keys
+start_calculator "$s" TERM=vt100
+expect_screen "$s" "$banner
+$menu" "banner and menu at start"
+ready "$s"
+type_text "$s" 19
+press "$s" Enter
+expect_screen "$s" "Enter the number" "the square-root prompt"
+ready "$s"
+type_text "$s" "55 77"
+press "$s" C-w
+expect_screen "$s" "Enter the number
+55" "Ctrl-W deletes the word before the cursor"
+type_text "$s" 123
+press "$s" Left
+press "$s" C-u
+expect_screen "$s" "Enter the number
+3" "Ctrl-U deletes from the start of the line to the cursor"
+press "$s" C-e
+type_text "$s" 21
+press "$s" Home
+press "$s" DC
+expect_screen "$s" "Enter the number
+21" "Delete at Home deletes the first character"
+press "$s" End
+press "$s" BSpace
+expect_screen "$s" "Enter the number
+2" "Backspace at End deletes the last character"
+press "$s" C-a
+type_text "$s" 4
+press "$s" C-e
+type_text "$s" 9
+expect_screen "$s" "Enter the number
+429" "Ctrl-A and Ctrl-E go to the start and the end of the line"
+press "$s" Left
+press "$s" Left
+press "$s" C-k
+type_text "$s" 6
+expect_screen "$s" "Enter the number
+46" "Ctrl-K deletes from the cursor to the end of the line"
+press "$s" Enter
+expect_screen "$s" "Enter the number
+46
+Square root of 46 is 6.78
+$menu" "the edited line is computed"
+ready "$s"
+type_text "$s" 19
+press "$s" Enter
+expect_screen "$s" "Enter the number" "the square-root prompt again"
+ready "$s"
+press "$s" C-r
+type_text "$s" 4
+press "$s" Enter
+expect_line "$s" "Square root of 46 is 6.78" "Ctrl-R and 4 find the line 46"
+ready "$s"
+type_text "$s" -1
+press "$s" Enter
+expect_line "$s" "exit=0" "-1 after the editing keys"
+
 # What the history keeps: this run's lines, but no empty or blank line and no
 # line that repeats the one before; and nothing on disk.
 s=history
