@@ -61,8 +61,8 @@ class PtySession {
       return;
     }
     tcgetattr(slave, &initial_);
-    int feed_pipe[2] = {-1, -1};
-    if (input_is_pipe && pipe(feed_pipe) != 0) {
+    int input_pipe[2] = {-1, -1};
+    if (input_is_pipe && pipe(input_pipe) != 0) {
       ADD_FAILURE() << "pipe: " << std::strerror(errno);
       return;
     }
@@ -72,9 +72,9 @@ class PtySession {
     if (pid_ == 0) {
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
-      dup2(input_is_pipe ? feed_pipe[0] : slave, STDIN_FILENO);
+      dup2(input_is_pipe ? input_pipe[0] : slave, STDIN_FILENO);
       dup2(slave, STDOUT_FILENO);
-      for (int fd : {slave, master_, feed_pipe[0], feed_pipe[1]}) {
+      for (int fd : {slave, master_, input_pipe[0], input_pipe[1]}) {
         if (fd > STDERR_FILENO) close(fd);
       }
       // The dispositions a shell gives a program it starts: none ignored.
@@ -97,8 +97,8 @@ class PtySession {
     }
     close(slave);
     if (input_is_pipe) {
-      close(feed_pipe[0]);
-      feed_ = feed_pipe[1];
+      close(input_pipe[0]);
+      input_writer_ = input_pipe[1];
     }
     if (pid_ < 0) ADD_FAILURE() << "fork: " << std::strerror(errno);
   }
@@ -108,7 +108,7 @@ class PtySession {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
-    if (feed_ >= 0) close(feed_);
+    if (input_writer_ >= 0) close(input_writer_);
     if (master_ >= 0) close(master_);
   }
 
@@ -241,7 +241,7 @@ class PtySession {
   }
 
   int master_ = -1;
-  int feed_ = -1;
+  int input_writer_ = -1;
   pid_t pid_ = -1;
   bool closed_ = false;
   bool ended_ = false;
