@@ -35,6 +35,7 @@ test:
 # directories the install created), with DESTDIR before it, is added to
 # INSTALLED: `make package` rewrites the manifest.
 install: build
+	cmake --build $(BUILD) -j $(JOBS) --target scicalc_installed
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 	awk -v destdir="$(DESTDIR)" '{ print destdir $$0 }' $(BUILD)/install_manifest.txt | \
 	  awk '!seen[$$0]++' $(wildcard $(INSTALLED)) - >"$(INSTALLED).new"
@@ -59,6 +60,7 @@ uninstall:
 
 # build/scicalc_VERSION_ARCH.deb; `lintian build/scicalc_*.deb` checks it.
 package: build
+	cmake --build $(BUILD) -j $(JOBS) --target scicalc_installed
 	cd $(BUILD) && cpack
 
 # The whole suite again with address and undefined-behaviour sanitizers.
@@ -84,6 +86,32 @@ cross-aarch64: build
 	cmake --build build-aarch64 -j $(JOBS)
 	cd build-aarch64 && ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "qemu-aarch64-static build-aarch64/scicalc"
+
+# The same for s390x (big-endian, 128-bit long double; its libraries in a
+# private root) and ppc64el (long double a pair of doubles), each under its
+# qemu: scripts/setup --other-platforms installs what they need.
+.PHONY: cross-s390x cross-ppc64el
+cross-s390x: build
+	cmake -S . -B build-s390x -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/s390x-linux-gnu.cmake
+	cmake --build build-s390x -j $(JOBS)
+	cd build-s390x && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "qemu-s390x-static build-s390x/scicalc"
+cross-ppc64el: build
+	cmake -S . -B build-ppc64el -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/powerpc64le-linux-gnu.cmake
+	cmake --build build-ppc64el -j $(JOBS)
+	cd build-ppc64el && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "qemu-ppc64le-static build-ppc64el/scicalc"
+
+# 32-bit x86 is refused when configuring: this checks that the configure
+# stops at once, with its reason, and that no build tree is left to build.
+.PHONY: cross-i686
+cross-i686:
+	rm -rf build-i686 && mkdir build-i686
+	@if cmake -S . -B build-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-linux-gnu.cmake >build-i686/configure.log 2>&1; then \
+	  cat build-i686/configure.log; echo "cross-i686: 32-bit x86 was accepted" >&2; exit 1; fi
+	@grep -q '32-bit x86 is not supported' build-i686/configure.log || { cat build-i686/configure.log; echo "cross-i686: refused, but not for 32-bit x86" >&2; exit 1; }
+	@[ ! -f build-i686/Makefile ] || { echo "cross-i686: a build tree was generated" >&2; exit 1; }
+	@echo "cross-i686: refused at configure, as it should be"
 
 # Kernel and session benchmarks, then the binary through a pipe beside bc.
 bench: build
@@ -118,3 +146,4 @@ mutate:
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-portable build-aarch64 build-bench build-fuzz
+	rm -rf build-s390x build-ppc64el build-i686

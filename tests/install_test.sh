@@ -4,16 +4,19 @@
 # PREFIX/share/man/man1 renders without a single groff warning; uninstalling
 # leaves a prefix exactly as it was, whether the install had to create it or it
 # already held other programs, and keeps what someone else put inside a
-# directory the install created.
+# directory the install created. The installed program is linked dynamically,
+# or, from a cross build, statically with its notices file beside the
+# copyright file.
 #
-# Usage: install_test.sh SOURCE-DIRECTORY BUILD-DIRECTORY
+# Usage: install_test.sh SOURCE-DIRECTORY BUILD-DIRECTORY dynamic|static
 # SCICALC_RUNNER, when set, is put before the program (an emulator).
 # Exit status 77 (skipped) when groff is not installed, except under CI, where
 # a missing groff is a failure.
 set -euo pipefail
 
 source_dir=${1:?usage: install_test.sh SOURCE-DIRECTORY BUILD-DIRECTORY}
-build=${2:?usage: install_test.sh SOURCE-DIRECTORY BUILD-DIRECTORY}
+build=${2:?usage: install_test.sh SOURCE-DIRECTORY BUILD-DIRECTORY dynamic|static}
+linkage=${3:?usage: install_test.sh SOURCE-DIRECTORY BUILD-DIRECTORY dynamic|static}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/scicalc-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -43,6 +46,13 @@ check_installed() {
   [ -f "$page" ] || fail "no manual page $page"
   [ -f "$1/share/doc/scicalc/copyright" ] || fail "no copyright file in $1/share/doc/scicalc"
   ! readelf -S "$program" | grep -q '\.symtab' || fail "the installed program is not stripped"
+  if [ "$linkage" = dynamic ]; then
+    readelf -l "$program" | grep -q INTERP || fail "the installed program is not dynamically linked"
+    [ ! -e "$1/share/doc/scicalc/NOTICES" ] || fail "a dynamic program was installed with a notices file"
+  else
+    ! readelf -l "$program" | grep -q INTERP || fail "the installed program is not static"
+    [ -s "$1/share/doc/scicalc/NOTICES" ] || fail "the static program was installed without its notices file"
+  fi
 
   # The installed copy on its own, started away from the build tree.
   local status=0

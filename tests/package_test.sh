@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package built from a build tree: its name, version and exact list
-# of files, and the program run from the tree that dpkg-deb unpacks.
+# of files, how its program is linked, and the program run from the tree that
+# dpkg-deb unpacks. A dynamic program must declare the shared libraries it
+# needs in Depends; a static one (a cross build's) must carry its notices.
 #
-# Usage: package_test.sh PATH-TO-CPACK BUILD-DIRECTORY VERSION
+# Usage: package_test.sh PATH-TO-CPACK BUILD-DIRECTORY VERSION dynamic|static
 # SCICALC_RUNNER, when set, is put before the program (an emulator).
 # Exit status 77 (skipped) when dpkg-deb is not installed, except under CI,
 # where a missing dpkg-deb is a failure.
@@ -11,6 +13,7 @@ set -euo pipefail
 cpack=${1:?usage: package_test.sh PATH-TO-CPACK BUILD-DIRECTORY VERSION}
 build=${2:?usage: package_test.sh PATH-TO-CPACK BUILD-DIRECTORY VERSION}
 version=${3:?usage: package_test.sh PATH-TO-CPACK BUILD-DIRECTORY VERSION}
+linkage=${4:?usage: package_test.sh PATH-TO-CPACK BUILD-DIRECTORY VERSION dynamic|static}
 
 fail() {
   echo "FAILED: $*" >&2
@@ -40,16 +43,43 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort >"$wo
 cat >"$work/expected" <<'LIST'
 -rw-r--r-- root/root ./usr/share/doc/scicalc/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/scicalc/copyright
--rw-r--r-- root/root ./usr/share/lintian/overrides/scicalc
 -rw-r--r-- root/root ./usr/share/man/man1/scicalc.1.gz
 -rwxr-xr-x root/root ./usr/bin/scicalc
 LIST
+if [ "$linkage" = static ]; then
+  cat >>"$work/expected" <<'LIST'
+-rw-r--r-- root/root ./usr/share/doc/scicalc/NOTICES
+-rw-r--r-- root/root ./usr/share/lintian/overrides/scicalc
+LIST
+fi
 LC_ALL=C sort -o "$work/expected" "$work/expected"
 diff "$work/expected" "$work/files" >&2 || fail "the package does not hold exactly the expected files"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 ! readelf -S "$root/usr/bin/scicalc" | grep -q '\.symtab' || fail "the packaged program is not stripped"
+depends=$(dpkg-deb -f "$deb" Depends)
+if [ "$linkage" = dynamic ]; then
+  readelf -l "$root/usr/bin/scicalc" | grep -q 'INTERP' || fail "the packaged program is not dynamically linked"
+  # Every library it needs is declared, by the package that holds it.
+  for needed in libc.so.6 libstdc++.so.6 libedit.so.2 libtinfo.so.6; do
+    readelf -d "$root/usr/bin/scicalc" | grep -qF "[$needed]" || fail "the packaged program does not link $needed"
+  done
+  # The packages named in Depends, without their versions.
+  names=" $(tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | tr '\n' ' ')"
+  for package in libc6 libstdc++6 libedit2 libtinfo6; do
+    [[ $names == *" $package "* ]] || fail "Depends does not name $package: '$depends'"
+  done
+else
+  ! readelf -l "$root/usr/bin/scicalc" | grep -q 'INTERP' || fail "the cross-built package's program is not static"
+  [ -z "$depends" ] || fail "a static program declares Depends: $depends"
+  notices=$root/usr/share/doc/scicalc/NOTICES
+  for component in 'GNU C Library' "GCC's C++ library" 'libedit,' "ncurses' terminfo library"; do
+    grep -q "^$component" "$notices" || fail "the notices do not name $component"
+  done
+  [ "$(grep -c '^  Source: ' "$notices")" -eq "$(grep -c '^  Licence: ' "$notices")" ] ||
+    fail "a component in the notices lacks its source"
+fi
 grep -qx 'License: MIT' "$root/usr/share/doc/scicalc/copyright" || fail "the copyright file does not name MIT"
 gzip -dc "$root/usr/share/man/man1/scicalc.1.gz" | head -n 1 | grep -q "\"scicalc $version\"" ||
   fail "the manual page's header does not carry version $version"

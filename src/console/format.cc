@@ -163,11 +163,24 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The words below hold characters "first lowest": the character at byte i of
+// the output is bits 8i to 8i + 7 of the word, whatever the machine's byte
+// order. A little-endian machine loads and stores such words as they are; a
+// big-endian one reverses their bytes on the way.
+constexpr bool kBigEndian = __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__;
+
 // The two digits of k (0 to 99) as the two low bytes of a word, in order.
 std::uint64_t pair(std::uint32_t k) {
   std::uint16_t both;
   std::memcpy(&both, kPairs + 2 * k, 2);
+  if (kBigEndian) both = __builtin_bswap16(both);
   return both;
+}
+
+// Writes the eight characters of a word, lowest first.
+void put_word(char* out, std::uint64_t word) {
+  if (kBigEndian) word = __builtin_bswap64(word);
+  std::memcpy(out, &word, 8);
 }
 
 // Writes the digits of n (100000 to 999999) with %e exponent x in the %g
@@ -186,18 +199,18 @@ char* spell(char* out, bool negative, std::uint32_t n, int x, ExponentDigits dig
       // 0.000ddd: the point, then -x - 1 zeros before the digits.
       std::memcpy(out, "0.0000", 6);
       out += 1 - x;
-      std::memcpy(out, &word, 8);
+      put_word(out, word);
       return out + last + 1;
     }
     // The whole part's x + 1 digits, the point, then the rest, if any.
     const int point = 8 * (x + 1);
     const std::uint64_t whole = word & ((std::uint64_t{1} << point) - 1);
     const std::uint64_t spelled = whole | std::uint64_t{'.'} << point | (word >> point) << (point + 8);
-    std::memcpy(out, &spelled, 8);
+    put_word(out, spelled);
     return out + (last > x ? last + 2 : x + 1);
   }
   const std::uint64_t spelled = (word & 0xff) | std::uint64_t{'.'} << 8 | (word >> 8) << 16;
-  std::memcpy(out, &spelled, 8);
+  put_word(out, spelled);
   out += last > 0 ? last + 2 : 1;
   *out++ = 'e';
   *out++ = x < 0 ? '-' : '+';

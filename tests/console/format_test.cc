@@ -51,7 +51,11 @@ TEST(Format, ExtendedValuesUseTheirOwnPrecision) {
   extended above_tie = 123456.5L + 1.0L / (1ULL << 40);
   EXPECT_EQ(format_extended(above_tie, ExponentDigits::three), "123457");
   EXPECT_EQ(format_extended(123456.5L, ExponentDigits::three), "123456");
-  EXPECT_EQ(format_extended(1e4000L, ExponentDigits::three), "1e+4000");
+  // Beyond double's range; formed in the extended type itself, since a long
+  // double literal overflows where long double is a pair of doubles.
+  extended big = 1;
+  for (int i = 0; i < 4000; ++i) big = big * 10;
+  EXPECT_EQ(format_extended(big, ExponentDigits::three), "1e+4000");
   EXPECT_EQ(format_extended(89.67672566911192L, ExponentDigits::three), "89.6767");
   EXPECT_EQ(format_extended(-std::numeric_limits<long double>::quiet_NaN(), ExponentDigits::three), "nan");
   EXPECT_EQ(format_extended(-0.0L, ExponentDigits::two), "-0");
@@ -166,7 +170,7 @@ TEST(FormatSixDigits, BothSidesOfEveryRoundingBoundary) {
       const long double n = static_cast<long double>(100000 + random.next() % 900000) + 0.5L;
       const long double scale = std::pow(10.0L, k - 5);
       const long double mid = n * scale;
-      for (long double x : {std::nextafter(mid, 0.0L), mid, std::nextafter(mid, 1e4000L)}) {
+      for (long double x : {std::nextafter(mid, 0.0L), mid, std::nextafter(mid, std::numeric_limits<long double>::infinity())}) {
         expect_library(x);
         const double d = static_cast<double>(x);
         for (double y : {std::nextafter(d, 0.0), d, std::nextafter(d, 1e300)}) expect_library(y);

@@ -64,20 +64,21 @@ struct Random {
 
 using Encoding = extended::Encoding;
 
-// FNV-1a over the results of one kind.
+// FNV-1a over the results of one kind. Whole numbers go in lowest byte first,
+// so that the digest is the same in either byte order.
 struct Digest {
   std::uint64_t value = 0xcbf29ce484222325ULL;
-  void add(const void* data, std::size_t size) {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 0x100000001b3ULL;
+  void add_byte(unsigned char byte) { value = (value ^ byte) * 0x100000001b3ULL; }
+  void add_whole(std::uint64_t x, int bytes) {
+    for (int i = 0; i < bytes; ++i) add_byte(static_cast<unsigned char>(x >> (8 * i)));
   }
   void add(Encoding e) {
-    add(&e.sign_exponent, sizeof e.sign_exponent);
-    add(&e.significand, sizeof e.significand);
+    add_whole(e.sign_exponent, sizeof e.sign_exponent);
+    add_whole(e.significand, sizeof e.significand);
   }
-  void add(std::uint64_t x) { add(&x, sizeof x); }
+  void add(std::uint64_t x) { add_whole(x, sizeof x); }
   void add(const std::string& text) {
-    add(text.data(), text.size());
+    for (char c : text) add_byte(static_cast<unsigned char>(c));
     add(std::uint64_t{text.size()});
   }
 };
