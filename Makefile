@@ -107,6 +107,7 @@ cross-windows: build
 	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "scripts/wine-run $(WINDOWS_BUILD)/scicalc.exe"
 
 package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake -S . -B $(WINDOWS_BUILD)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target package-windows
 
 # Kernel and session benchmarks, then the binary through a pipe beside bc.

@@ -44,9 +44,15 @@ void fail_on_handle(const char* what, unsigned long error) {
   std::_Exit(1);
 }
 
-bool reader_gone(unsigned long error) { return error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA; }
+// A pipe whose other end has closed answers "broken" or "being closed"; one
+// that Wine passes on from the host, "not connected".
+bool reader_gone(unsigned long error) {
+  return error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED;
+}
 
-bool writer_gone(unsigned long error) { return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF; }
+bool writer_gone(unsigned long error) {
+  return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF || error == ERROR_PIPE_NOT_CONNECTED;
+}
 
 HandleSink::HandleSink(HANDLE handle, char* buffer, std::size_t size) : BlockSink(buffer, size), handle_(handle) {}
 
