@@ -2,22 +2,18 @@
 
 #include <string>
 
-namespace {
-
-// The program's path as Windows names it: a path of the build machine that
-// begins with "/" is reached through Wine's drive Z:.
-std::wstring program_path() {
-  std::string path = SCICALC_BINARY;
-  if (!path.empty() && path[0] == '/') {
-    for (char& c : path) {
+std::wstring windows_path(const std::string& path) {
+  std::string named = path;
+  if (!named.empty() && named[0] == '/') {
+    for (char& c : named) {
       if (c == '/') c = '\\';
     }
-    path = "Z:" + path;
+    named = "Z:" + named;
   }
-  return std::wstring(path.begin(), path.end());
+  return std::wstring(named.begin(), named.end());
 }
 
-}  // namespace
+std::wstring program_path() { return windows_path(SCICALC_BINARY); }
 
 HANDLE temporary_file(const std::string& text, DWORD access) {
   wchar_t directory[MAX_PATH];

@@ -8,6 +8,13 @@
 // The built program started as a Windows process, with standard handles of
 // the test's choosing. SCICALC_BINARY is its path on the build machine.
 
+// A path of the build machine as Windows names it: one that begins with "/"
+// is reached through Wine's drive Z:.
+std::wstring windows_path(const std::string& path);
+
+// The program's path, so named.
+std::wstring program_path();
+
 // How the program ended: its exit status and what it wrote on standard error.
 struct Ending {
   DWORD status = 0;
