@@ -112,6 +112,30 @@ cross-i686:
 	@grep -q '32-bit x86 is not supported' build-i686/configure.log || { cat build-i686/configure.log; echo "cross-i686: refused, but not for 32-bit x86" >&2; exit 1; }
 	@[ ! -f build-i686/Makefile ] || { echo "cross-i686: a build tree was generated" >&2; exit 1; }
 	@echo "cross-i686: refused at configure, as it should be"
+# Cross-built for 64-bit Windows with mingw-w64, static: build-windows/scicalc.exe.
+# `make cross-windows` then runs the whole suite under Wine and DIALOGUES
+# random dialogues of every item, which must come out byte for byte as from
+# this machine's build; `make package-windows` zips the program with LICENSE
+# and a plain-text manual (scicalc-VERSION-win64.zip).
+WINDOWS_BUILD ?= build-windows
+windows_configure = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DBUILD_TESTING=$(1)
+.PHONY: windows cross-windows package-windows
+$(WINDOWS_BUILD)/CMakeCache.txt:
+	$(call windows_configure,OFF)
+
+windows: $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target scicalc
+
+cross-windows: build
+	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(WINDOWS_BUILD)/CMakeCache.txt || $(call windows_configure,ON)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "scripts/wine-run $(WINDOWS_BUILD)/scicalc.exe"
+
+package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake -S . -B $(WINDOWS_BUILD)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target package-windows
 
 # Kernel and session benchmarks, then the binary through a pipe beside bc.
 bench: build
@@ -147,3 +171,4 @@ mutate:
 clean:
 	rm -rf $(BUILD) build-sanitize build-portable build-aarch64 build-bench build-fuzz
 	rm -rf build-s390x build-ppc64el build-i686
+	rm -rf $(WINDOWS_BUILD)

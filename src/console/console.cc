@@ -200,6 +200,7 @@ void clear() {
   if (!current.terminal) return;
   write(current.clear_text);
   out->flush();
+  if (current.clear_screen != nullptr) current.clear_screen();
 }
 
 bool read_int(int& value) { return read_in_dialogue(value); }

@@ -29,6 +29,10 @@ struct Setup {
   // streams when given: the program's descriptors need no C++ stream.
   Source* source = nullptr;
   Sink* sink = nullptr;
+  // Clears the screen by other means than text, after clear_text and the
+  // output before it have been sent on (a console that takes no sequences).
+  // Null where writing clear_text is enough.
+  void (*clear_screen)() = nullptr;
 };
 
 // Binds the console to the given streams or buffers and forgets any earlier

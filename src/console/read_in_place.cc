@@ -1,8 +1,7 @@
 #include "console/read_in_place.h"
 
-#include <locale.h>
-
 #include <charconv>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -180,10 +179,12 @@ bool read_in_place(const char*&, const char*, extended&) { return false; }
 
 namespace {
 
-// The "C" locale, made once, for strtold.
-locale_t c_locale() {
-  static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return locale;
+// True while the C library's locale writes the decimal point as "." (always,
+// since nothing sets another; checked, so that a stray setlocale sends the
+// number to the extraction rather than to a different reading).
+bool c_library_takes_point() {
+  const lconv* conventions = std::localeconv();
+  return conventions != nullptr && std::strcmp(conventions->decimal_point, ".") == 0;
 }
 
 }  // namespace
@@ -200,10 +201,9 @@ bool read_in_place(const char*& next, const char* end, extended& value) {
     if (size >= sizeof text) return false;
     std::memcpy(text, p, size);
     text[size] = '\0';
-    locale_t locale = c_locale();
-    if (locale == static_cast<locale_t>(0)) return false;
+    if (!c_library_takes_point()) return false;
     char* stop = nullptr;
-    parsed = strtold_l(text, &stop, locale);
+    parsed = std::strtold(text, &stop);
     if (stop != text + size || parsed - parsed != 0) return false;
   }
   value = negative ? -parsed : parsed;

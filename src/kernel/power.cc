@@ -4,14 +4,8 @@
 
 #include "kernel/numeric.h"
 #include "kernel/power_step.h"
+#include "precision/processor.h"
 #include "precision/x87.h"
-
-#if SCICALC_X87_SHORTCUTS && __has_include(<sys/platform/x86.h>)
-// The header's inline functions return C's _Bool, which C++ under clang lacks.
-#define _Bool bool
-#include <sys/platform/x86.h>
-#undef _Bool
-#endif
 
 namespace {
 
@@ -162,15 +156,7 @@ __attribute__((target("avx,fma"))) double run_fused(double r, double base, std::
 
 }  // namespace
 
-// The C library has looked at the processor already, so asking costs
-// nothing: no start-up work of the compiler's own feature checks.
-bool fused_product_available() {
-#if __has_include(<sys/platform/x86.h>)
-  return CPU_FEATURE_ACTIVE(AVX) && CPU_FEATURE_ACTIVE(FMA);
-#else
-  return false;
-#endif
-}
+bool fused_product_available() { return processor_has_fused_multiply_add(); }
 
 __attribute__((target("avx,fma"))) bool fused_times(double r, double base, double& p) {
   return fused_product(r, base, p);

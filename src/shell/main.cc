@@ -1,8 +1,8 @@
 #include <cstdlib>
 
-#include "console/terminal.h"
+#include "platform/platform.h"
 #include "shell/menu.h"
 
 // Everything the session wrote is sent on before it returns, so the process
 // ends at once: no exit handlers, which would have nothing left to do.
-int main() { std::_Exit(console::run_with_standard_streams(run_calculator)); }
+int main() { std::_Exit(platform::run_with_standard_streams(run_calculator)); }

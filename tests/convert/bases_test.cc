@@ -1,6 +1,4 @@
 // Menu item 12: binary, octal and hexadecimal to decimal, and decimal to binary.
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -145,17 +143,7 @@ TEST(Item12NumberBases, SubMenuAndBadInput) {
 }
 
 TEST(Item12NumberBases, HugeLengthAllocatesOnlyWhatIsTyped) {
-  // The input ends after three of two thousand million digits.
+  // The input ends after three of two thousand million digits. The same as a
+  // process of limited address space: tests/platform/posix/address_space_test.cc.
   EXPECT_EQ(split_at_menus(run_session("12\n2\n2000000000\n1 0 1"))[1], kBasesRows + kBinaryPrompts + kFarewell);
-#ifndef __SANITIZE_ADDRESS__
-  // The same as a process limited to 256 MiB of address space (1 GiB under
-  // an emulator, which needs room of its own): storage sized from the length
-  // would fail to allocate and abort.
-  const std::string limit = SCICALC_RUNNER[0] == '\0' ? "262144" : "1048576";
-  std::string command = "printf '12\\n2\\n2000000000\\n1 0 1\\n' | sh -c 'ulimit -v " + limit +
-                        " && exec " SCICALC_RUNNER " \"$0\"' '" SCICALC_BINARY "' >/dev/null 2>&1";
-  int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-#endif
 }

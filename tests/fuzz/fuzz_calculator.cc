@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/fdstream.h"
+#include "platform/posix/descriptors.h"
 #include "dialogue_model.h"
 #include "expected_output.h"
 #include "shell/menu.h"
@@ -300,8 +300,8 @@ int run_over_descriptors(const Settings& s, std::string_view input, Output& outp
     constexpr std::size_t kBlock = 1 << 16;
     auto out_block = std::make_unique<char[]>(kBlock);
     auto in_block = std::make_unique<char[]>(kBlock);
-    console::FdSink out_sink(out[1].fd, out_block.get(), kBlock);
-    console::FdSource in_source(in[0].fd, out_sink, in_block.get(), kBlock);
+    platform::FdSink out_sink(out[1].fd, out_block.get(), kBlock);
+    platform::FdSource in_source(in[0].fd, out_sink, in_block.get(), kBlock);
     console::Setup setup{nullptr, nullptr, s.terminal,
                          s.two_digit_exponents ? console::ExponentDigits::two : console::ExponentDigits::three};
     setup.source = &in_source;

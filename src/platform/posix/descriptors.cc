@@ -1,4 +1,4 @@
-#include "console/fdstream.h"
+#include "platform/posix/descriptors.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -43,16 +43,13 @@ void fail_on_descriptor(const char* what, int error) {
   std::_Exit(1);
 }
 
-FdSink::FdSink(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {
-  next = buffer_;
-  end = buffer_ + size_;
-}
+FdSink::FdSink(int fd, char* buffer, std::size_t size) : BlockSink(buffer, size), fd_(fd) {}
 
-FdSink::~FdSink() { drain(next); }
+FdSink::~FdSink() { flush(); }
 
-// Writes out the buffer up to `last` and empties it.
-void FdSink::drain(const char* last) {
-  const char* from = buffer_;
+void FdSink::send(const char* data, std::size_t size) {
+  const char* from = data;
+  const char* last = data + size;
   while (from < last) {
     ssize_t written = ::write(fd_, from, static_cast<size_t>(last - from));
     if (written < 0) {
@@ -66,37 +63,9 @@ void FdSink::drain(const char* last) {
     }
     from += written;
   }
-  next = buffer_;
 }
 
-// Fills the buffer to its end, writes it out whole, and goes on: the
-// descriptor sees 64 KiB blocks however the text was cut into writes.
-void FdSink::put(const char* data, std::size_t size) {
-  while (size > 0) {
-    std::size_t room = static_cast<std::size_t>(end - next);
-    if (room == 0) {
-      drain(next);
-      continue;
-    }
-    std::size_t piece = size < room ? size : room;
-    std::memcpy(next, data, piece);
-    next += piece;
-    data += piece;
-    size -= piece;
-  }
-}
-
-void FdSink::flush() { drain(next); }
-
-std::string FdSink::take_open_line() {
-  char* start = next;
-  while (start > buffer_ && start[-1] != '\n') --start;
-  std::string open(start, next);
-  drain(start);
-  return open;
-}
-
-FdSource::FdSource(int fd, Sink& before_wait, char* buffer, std::size_t size)
+FdSource::FdSource(int fd, console::Sink& before_wait, char* buffer, std::size_t size)
     : fd_(fd), before_wait_(before_wait), buffer_(buffer), size_(size) {
   next = buffer_;
   end = buffer_;
@@ -121,4 +90,4 @@ bool FdSource::fill() {
   }
 }
 
-}  // namespace console
+}  // namespace platform

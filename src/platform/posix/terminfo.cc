@@ -1,5 +1,5 @@
 // Kept apart: the terminfo headers define a macro for every capability name.
-#include "console/terminfo.h"
+#include "platform/posix/terminfo.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <curses.h>
 #include <term.h>
 
-namespace console {
+namespace platform {
 
 namespace {
 
@@ -36,4 +36,4 @@ TerminalKind look_up_terminal(int fd) {
   return kind;
 }
 
-}  // namespace console
+}  // namespace platform

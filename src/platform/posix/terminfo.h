@@ -1,9 +1,9 @@
-#ifndef SCICALC_CONSOLE_TERMINFO_H
-#define SCICALC_CONSOLE_TERMINFO_H
+#ifndef SCICALC_PLATFORM_POSIX_TERMINFO_H
+#define SCICALC_PLATFORM_POSIX_TERMINFO_H
 
 #include <string>
 
-namespace console {
+namespace platform {
 
 // What the terminal database says of the terminal named by TERM.
 struct TerminalKind {
@@ -14,6 +14,6 @@ struct TerminalKind {
 // Looks the terminal on `fd` up in terminfo.
 TerminalKind look_up_terminal(int fd);
 
-}  // namespace console
+}  // namespace platform
 
 #endif

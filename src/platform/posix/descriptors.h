@@ -1,11 +1,12 @@
-#ifndef SCICALC_CONSOLE_FDSTREAM_H
-#define SCICALC_CONSOLE_FDSTREAM_H
+#ifndef SCICALC_PLATFORM_POSIX_DESCRIPTORS_H
+#define SCICALC_PLATFORM_POSIX_DESCRIPTORS_H
 
-#include <string>
+#include <cstddef>
 
+#include "console/block_sink.h"
 #include "console/channel.h"
 
-namespace console {
+namespace platform {
 
 // Ends the program when a descriptor cannot be read or written: one line
 // "scicalc: read error: <reason>" or "scicalc: write error: <reason>" on
@@ -18,26 +19,17 @@ void set_failure_cleanup(void (*cleanup)());
 // Buffered output to a file descriptor; written out only when full or flushed.
 // A descriptor in non-blocking mode is waited on; any other write error ends
 // the program (fail_on_descriptor).
-class FdSink : public Sink {
+class FdSink : public console::BlockSink {
  public:
   // Writes to fd through the `size` bytes at `buffer`.
   FdSink(int fd, char* buffer, std::size_t size);
   ~FdSink() override;
-  FdSink(const FdSink&) = delete;
-  FdSink& operator=(const FdSink&) = delete;
 
-  void put(const char* data, std::size_t size) override;
-  void flush() override;
-
-  // Writes out everything up to the last line end and hands back, unwritten,
-  // what follows it: the start of a line that a line editor shows itself.
-  std::string take_open_line();
+ protected:
+  void send(const char* data, std::size_t size) override;
 
  private:
-  void drain(const char* last);
   int fd_;
-  char* buffer_;
-  std::size_t size_;
 };
 
 // Buffered input from a file descriptor. Just before it would block on the
@@ -45,10 +37,10 @@ class FdSink : public Sink {
 // the program waits, and output between waits goes out in large writes. A
 // read of nothing is the end of the input; a descriptor in non-blocking mode
 // is waited on; any other read error ends the program.
-class FdSource : public Source {
+class FdSource : public console::Source {
  public:
   // Reads fd into the `size` bytes at `buffer`.
-  FdSource(int fd, Sink& before_wait, char* buffer, std::size_t size);
+  FdSource(int fd, console::Sink& before_wait, char* buffer, std::size_t size);
   FdSource(const FdSource&) = delete;
   FdSource& operator=(const FdSource&) = delete;
 
@@ -56,11 +48,11 @@ class FdSource : public Source {
 
  private:
   int fd_;
-  Sink& before_wait_;
+  console::Sink& before_wait_;
   char* buffer_;
   std::size_t size_;
 };
 
-}  // namespace console
+}  // namespace platform
 
 #endif

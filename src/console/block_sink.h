@@ -1,0 +1,41 @@
+#ifndef SCICALC_CONSOLE_BLOCK_SINK_H
+#define SCICALC_CONSOLE_BLOCK_SINK_H
+
+#include <cstddef>
+#include <string>
+
+#include "console/channel.h"
+
+namespace console {
+
+// Output gathered in a block of memory and sent on only when the block is
+// full or flushed, so that the device sees large writes however the text was
+// cut into pieces. What sends it on is the platform's.
+class BlockSink : public Sink {
+ public:
+  // Gathers into the `size` bytes at `buffer`.
+  BlockSink(char* buffer, std::size_t size);
+  BlockSink(const BlockSink&) = delete;
+  BlockSink& operator=(const BlockSink&) = delete;
+
+  void put(const char* data, std::size_t size) override;
+  void flush() override;
+
+  // Sends on everything up to the last line end and hands back, unsent, what
+  // follows it: the start of a line that a line editor shows itself.
+  std::string take_open_line();
+
+ protected:
+  // Sends on the `size` bytes at `data`, all of them, or ends the program.
+  virtual void send(const char* data, std::size_t size) = 0;
+
+ private:
+  // Sends on the block up to `last` and empties it.
+  void drain(const char* last);
+  char* buffer_;
+  std::size_t size_;
+};
+
+}  // namespace console
+
+#endif

@@ -1,0 +1,54 @@
+#include <windows.h>
+
+#include "console/console.h"
+#include "platform/platform.h"
+#include "platform/windows/console_input.h"
+#include "platform/windows/console_mode.h"
+#include "platform/windows/ctrl_c.h"
+#include "platform/windows/handles.h"
+#include "platform/windows/x87_precision.h"
+
+namespace platform {
+
+namespace {
+
+// The blocks standard output and input go through.
+char output_block[1 << 16];
+char input_block[1 << 16];
+
+}  // namespace
+
+int run_with_standard_streams(int (*session)()) {
+  use_64_bit_significands();
+  const HANDLE in_handle = GetStdHandle(STD_INPUT_HANDLE);
+  const HANDLE out_handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  HandleSink out(out_handle, output_block, sizeof output_block);
+  const console::ExponentDigits digits = console::exponent_digits_from_environment();
+  // A person reads the screen only where both ends are a console.
+  if (!is_console(in_handle) || !is_console(out_handle)) {
+    HandleSource in(in_handle, out, input_block, sizeof input_block);
+    console::attach({nullptr, nullptr, false, digits, "", nullptr, &in, &out});
+    int status = session();
+    out.flush();
+    return status;
+  }
+
+  const Clearing clearing = clearing_for(set_console_modes(in_handle, out_handle));
+  set_failure_cleanup(restore_console_modes);
+  install_ctrl_handler();
+  int status = 0;
+  {
+    ConsoleSource in(in_handle, out);
+    console::Setup setup{nullptr, nullptr, true, digits, clearing.text, take_interrupt, &in, &out};
+    setup.clear_screen = clearing.call;
+    console::attach(setup);
+    status = session();
+    out.flush();
+  }
+  remove_ctrl_handler();
+  restore_console_modes();
+  set_failure_cleanup(nullptr);
+  return status;
+}
+
+}  // namespace platform
