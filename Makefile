@@ -132,6 +132,7 @@ cross-windows: build
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "scripts/wine-run $(WINDOWS_BUILD)/scicalc.exe"
+	@echo "Wine starts tried once more (scripts/wine-run): $$(cat $(WINDOWS_BUILD)/wine-prefix/scicalc-retries.log 2>/dev/null | wc -l)"
 
 package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake -S . -B $(WINDOWS_BUILD)
