@@ -25,6 +25,10 @@ using extended = long double;
 
 static_assert(sizeof(long) == 8 && sizeof(long long) == 8, "a 64-bit (LP64) platform");
 
+// The operations are small: inlined where they are used, they cost a few
+// instructions on the common route.
+#define SCICALC_EXTENDED_INLINE __attribute__((always_inline)) inline
+
 // A value is held in the x87 encoding itself: the sign and the biased 15-bit
 // exponent, and the 64-bit significand with its explicit leading bit. A
 // finite value is significand x 2^(max(biased, 1) - 16383 - 63); the leading
@@ -93,28 +97,30 @@ class extended {
     return negated;
   }
 
-  friend constexpr extended operator+(const extended& a, const extended& b) {
+  friend SCICALC_EXTENDED_INLINE constexpr extended operator+(const extended& a, const extended& b) {
     return add(a, b.sign_exponent_, b.significand_);
   }
-  friend constexpr extended operator-(const extended& a, const extended& b) {
+  friend SCICALC_EXTENDED_INLINE constexpr extended operator-(const extended& a, const extended& b) {
     return add(a, b.sign_exponent_ ^ 0x8000, b.significand_);
   }
-  friend constexpr extended operator*(const extended& a, const extended& b) { return multiply(a, b); }
-  friend extended operator/(const extended& a, const extended& b) { return divide(a, b); }
+  friend SCICALC_EXTENDED_INLINE constexpr extended operator*(const extended& a, const extended& b) {
+    return multiply(a, b);
+  }
+  friend SCICALC_EXTENDED_INLINE extended operator/(const extended& a, const extended& b) { return divide(a, b); }
   constexpr extended& operator+=(const extended& b) { return *this = *this + b; }
   constexpr extended& operator-=(const extended& b) { return *this = *this - b; }
   constexpr extended& operator*=(const extended& b) { return *this = *this * b; }
   extended& operator/=(const extended& b) { return *this = *this / b; }
 
   // IEEE comparisons: NaN is unordered and unequal to everything.
-  friend constexpr bool operator==(const extended& a, const extended& b) {
+  friend SCICALC_EXTENDED_INLINE constexpr bool operator==(const extended& a, const extended& b) {
     return !a.is_nan() && !b.is_nan() && a.order() == b.order();
   }
   friend constexpr bool operator!=(const extended& a, const extended& b) { return !(a == b); }
-  friend constexpr bool operator<(const extended& a, const extended& b) {
+  friend SCICALC_EXTENDED_INLINE constexpr bool operator<(const extended& a, const extended& b) {
     return !a.is_nan() && !b.is_nan() && a.order() < b.order();
   }
-  friend constexpr bool operator<=(const extended& a, const extended& b) {
+  friend SCICALC_EXTENDED_INLINE constexpr bool operator<=(const extended& a, const extended& b) {
     return !a.is_nan() && !b.is_nan() && a.order() <= b.order();
   }
   friend constexpr bool operator>(const extended& a, const extended& b) { return b < a; }
@@ -204,7 +210,27 @@ class extended {
   // (the bits shifted out kept as a sticky bit), so it is rounded once; a
   // carry out of the significand raises the exponent; from 0x7fff on it is
   // infinite. The rest's top bit is the half unit.
-  static constexpr extended round(bool negative, int biased, std::uint64_t significand, std::uint64_t rest) {
+  __attribute__((always_inline)) static constexpr extended round(bool negative, int biased,
+                                                                std::uint64_t significand, std::uint64_t rest) {
+    const std::uint16_t sign = negative ? 0x8000 : 0;
+    extended value;
+    if (__builtin_expect(static_cast<unsigned>(biased - 1) < 0x7ffd, 1)) {
+      // Within the normal range, where a carry cannot reach the infinities:
+      // up when the rest passes half, or is half and the significand odd.
+      significand += rest > kTop - (significand & 1);
+      if (__builtin_expect(significand == 0, 0)) {
+        significand = kTop;
+        ++biased;
+      }
+      value.set(sign, biased, significand);
+      return value;
+    }
+    return round_at_the_ends(negative, biased, significand, rest);
+  }
+
+  // round() below the normal range and at its top.
+  static constexpr extended round_at_the_ends(bool negative, int biased, std::uint64_t significand,
+                                              std::uint64_t rest) {
     const std::uint16_t sign = negative ? 0x8000 : 0;
     extended value;
     if (biased <= 0) {
@@ -238,7 +264,7 @@ class extended {
 
   // A 128-bit fraction whose top bit is set, times 2^(biased - 16383 - 63 - 64),
   // rounded; the lowest bit may be a sticky one.
-  static constexpr extended round(bool negative, int biased, u128 bits) {
+  __attribute__((always_inline)) static constexpr extended round(bool negative, int biased, u128 bits) {
     return round(negative, biased, static_cast<std::uint64_t>(bits >> 64), static_cast<std::uint64_t>(bits));
   }
 
@@ -251,27 +277,18 @@ class extended {
   // strictly between the same two multiples of 2 as the exact sum, so neither
   // is on a rounding boundary and both round alike; a shift of 0 or 1 loses
   // no bit. An exact zero is +0 (round to nearest), unless both are -0.
-  static constexpr extended add(const extended& a, std::uint16_t b_sign_exponent, std::uint64_t b_significand) {
+  __attribute__((always_inline)) static constexpr extended add(const extended& a, std::uint16_t b_sign_exponent,
+                                                              std::uint64_t b_significand) {
     std::uint16_t ae = a.sign_exponent_;
     std::uint64_t as = a.significand_;
     std::uint16_t be = b_sign_exponent;
     std::uint64_t bs = b_significand;
-    if ((ae & 0x7fff) == 0x7fff || (be & 0x7fff) == 0x7fff) {
-      const extended b = from_encoding({be, bs});
-      if (a.is_nan() || b.is_nan()) return nan();
-      if (!b.is_infinite()) return a;
-      if (!a.is_infinite()) return b;
-      return ae == be ? a : nan();
+    if (__builtin_expect(!both_normal(ae, be), 0)) {
+      extended special;
+      if (add_special(a, be, bs, special)) return special;
     }
-    if (bs == 0) {
-      if (as != 0) return a;
-      extended zero;
-      zero.sign_exponent_ = static_cast<std::uint16_t>(ae & be & 0x8000);
-      return zero;
-    }
-    if (as == 0) return from_encoding({be, bs});
     // The larger magnitude first.
-    if ((static_cast<u128>(be & 0x7fff) << 64 | bs) > (static_cast<u128>(ae & 0x7fff) << 64 | as)) {
+    if ((be & 0x7fff) > (ae & 0x7fff) || ((be & 0x7fff) == (ae & 0x7fff) && bs > as)) {
       const std::uint16_t e = ae;
       ae = be;
       be = e;
@@ -282,6 +299,24 @@ class extended {
     const int xa = (ae & 0x7fff) != 0 ? ae & 0x7fff : 1;
     const int xb = (be & 0x7fff) != 0 ? be & 0x7fff : 1;
     const int shift = xa - xb;
+    if (__builtin_expect(shift >= 2 && shift < 64 && (be & 0x7fff) != 0, 1)) {
+      // The common route in 64-bit words: the smaller significand shifted
+      // down by 2 to 63 places, the bits shifted out as the rest. A sum
+      // carries at most one place up; a difference keeps a leading bit at
+      // 62 or above, so it moves at most one place down, and the rest moves
+      // with it whole.
+      const std::uint64_t shifted = bs >> shift;
+      const std::uint64_t lost = bs << (64 - shift);
+      if (((ae ^ be) & 0x8000) == 0) {
+        const std::uint64_t sum = as + shifted;
+        if (sum < as) return round((ae & 0x8000) != 0, xa + 1, sum >> 1 | kTop, sum << 63 | lost >> 1 | (lost & 1));
+        return round((ae & 0x8000) != 0, xa, sum, lost);
+      }
+      const std::uint64_t difference = as - shifted - (lost != 0);
+      const std::uint64_t rest = std::uint64_t{0} - lost;
+      if (difference >> 63 != 0) return round((ae & 0x8000) != 0, xa, difference, rest);
+      return round((ae & 0x8000) != 0, xa - 1, difference << 1 | rest >> 63, rest << 1);
+    }
     const u128 big = static_cast<u128>(as) << 63;
     u128 small = static_cast<u128>(bs) << 63;
     if (shift >= 128) {
@@ -295,9 +330,45 @@ class extended {
     return round((ae & 0x8000) != 0, xa + 1 - zeros, sum << zeros);
   }
 
+  // Whether both biased exponents are those of normal values.
+  static constexpr bool both_normal(std::uint16_t a, std::uint16_t b) {
+    return static_cast<unsigned>((a & 0x7fff) - 1) < 0x7ffe && static_cast<unsigned>((b & 0x7fff) - 1) < 0x7ffe;
+  }
+
+  // a + b where either is infinite, NaN or zero, into `sum`; false for two
+  // finite non-zero values (subnormals), which the common route adds.
+  static constexpr bool add_special(const extended& a, std::uint16_t be, std::uint64_t bs, extended& sum) {
+    const std::uint16_t ae = a.sign_exponent_;
+    const std::uint64_t as = a.significand_;
+    if ((ae & 0x7fff) == 0x7fff || (be & 0x7fff) == 0x7fff) {
+      const extended b = from_encoding({be, bs});
+      if (a.is_nan() || b.is_nan()) {
+        sum = nan();
+      } else if (!b.is_infinite()) {
+        sum = a;
+      } else if (!a.is_infinite()) {
+        sum = b;
+      } else {
+        sum = ae == be ? a : nan();
+      }
+      return true;
+    }
+    if (bs == 0) {
+      sum = a;
+      // Two zeros give +0 unless both are -0.
+      if (as == 0) sum.sign_exponent_ = static_cast<std::uint16_t>(ae & be & 0x8000);
+      return true;
+    }
+    if (as == 0) {
+      sum = from_encoding({be, bs});
+      return true;
+    }
+    return false;
+  }
+
   // A finite non-zero value's significand with its leading bit set, and the
   // biased exponent that goes with it (below 1 for a subnormal).
-  static constexpr std::uint64_t normalised(const extended& x, int& biased) {
+  __attribute__((always_inline)) static constexpr std::uint64_t normalised(const extended& x, int& biased) {
     biased = x.sign_exponent_ & 0x7fff;
     if (biased != 0) return x.significand_;
     const int shift = __builtin_clzll(x.significand_);
@@ -306,7 +377,19 @@ class extended {
   }
 
   // The exact product of the significands has 127 or 128 bits, all kept.
-  static constexpr extended multiply(const extended& a, const extended& b) {
+  __attribute__((always_inline)) static constexpr extended multiply(const extended& a, const extended& b) {
+    const std::uint16_t sign = (a.sign_exponent_ ^ b.sign_exponent_) & 0x8000;
+    if (__builtin_expect(both_normal(a.sign_exponent_, b.sign_exponent_), 1)) {
+      const u128 product = static_cast<u128>(a.significand_) * b.significand_;
+      const int exponents = (a.sign_exponent_ & 0x7fff) + (b.sign_exponent_ & 0x7fff);
+      if (product >> 127 != 0) return round(sign != 0, exponents - 16382, product);
+      return round(sign != 0, exponents - 16383, product << 1);
+    }
+    return multiply_special(a, b);
+  }
+
+  // a x b where either is not normal.
+  static constexpr extended multiply_special(const extended& a, const extended& b) {
     const std::uint16_t sign = (a.sign_exponent_ ^ b.sign_exponent_) & 0x8000;
     if (a.is_nan() || b.is_nan()) return nan();
     if (a.is_infinite() || b.is_infinite()) return a.is_zero() || b.is_zero() ? nan() : infinity(sign);
@@ -327,20 +410,24 @@ class extended {
   // The quotient of the significands to 64 bits, the dividend shifted so
   // that it has exactly 64; the remainder r against the divisor d tells the
   // rest: none, below a half (a sticky bit), a half, or above it.
-  static extended divide(const extended& a, const extended& b) {
+  __attribute__((always_inline)) static extended divide(const extended& a, const extended& b) {
     const std::uint16_t sign = (a.sign_exponent_ ^ b.sign_exponent_) & 0x8000;
-    if (a.is_nan() || b.is_nan()) return nan();
-    if (a.is_infinite()) return b.is_infinite() ? nan() : infinity(sign);
-    if (b.is_zero()) return a.is_zero() ? nan() : infinity(sign);
-    if (a.is_zero() || b.is_infinite()) {
-      extended zero;
-      zero.sign_exponent_ = sign;
-      return zero;
+    int ea = a.sign_exponent_ & 0x7fff;
+    int eb = b.sign_exponent_ & 0x7fff;
+    std::uint64_t as = a.significand_;
+    std::uint64_t bs = b.significand_;
+    if (__builtin_expect(!both_normal(a.sign_exponent_, b.sign_exponent_), 0)) {
+      if (a.is_nan() || b.is_nan()) return nan();
+      if (a.is_infinite()) return b.is_infinite() ? nan() : infinity(sign);
+      if (b.is_zero()) return a.is_zero() ? nan() : infinity(sign);
+      if (a.is_zero() || b.is_infinite()) {
+        extended zero;
+        zero.sign_exponent_ = sign;
+        return zero;
+      }
+      as = normalised(a, ea);
+      bs = normalised(b, eb);
     }
-    int ea = 0;
-    int eb = 0;
-    const std::uint64_t as = normalised(a, ea);
-    const std::uint64_t bs = normalised(b, eb);
     const bool shifted = as >= bs;
     const u128 dividend = static_cast<u128>(as) << (shifted ? 63 : 64);
     const std::uint64_t quotient = static_cast<std::uint64_t>(dividend / bs);
