@@ -430,14 +430,32 @@ class extended {
     }
     const bool shifted = as >= bs;
     const u128 dividend = static_cast<u128>(as) << (shifted ? 63 : 64);
-    const std::uint64_t quotient = static_cast<std::uint64_t>(dividend / bs);
-    const std::uint64_t remainder = static_cast<std::uint64_t>(dividend) - quotient * bs;
+    std::uint64_t quotient = 0;
+    std::uint64_t remainder = 0;
+    divide_words(dividend, bs, quotient, remainder);
     const std::uint64_t other = bs - remainder;  // d - r, to weigh r against d / 2
     const std::uint64_t rest = remainder == 0       ? 0
                                : remainder < other  ? 1
                                : remainder == other ? kTop
                                                     : kTop | 1;
     return round(sign != 0, ea - eb + (shifted ? 16383 : 16382), quotient, rest);
+  }
+
+  // The quotient and remainder of n by d, where the quotient fits in 64 bits
+  // (n's high word below d): on x86-64 the processor's own 128-by-64-bit
+  // division, elsewhere the compiler's.
+  __attribute__((always_inline)) static void divide_words(u128 n, std::uint64_t d, std::uint64_t& quotient,
+                                                          std::uint64_t& remainder) {
+#if defined(__x86_64__)
+    std::uint64_t high = static_cast<std::uint64_t>(n >> 64);
+    std::uint64_t low = static_cast<std::uint64_t>(n);
+    __asm__("divq %[d]" : "+a"(low), "+d"(high) : [d] "rm"(d) : "cc");
+    quotient = low;
+    remainder = high;
+#else
+    quotient = static_cast<std::uint64_t>(n / d);
+    remainder = static_cast<std::uint64_t>(n) - quotient * d;
+#endif
   }
 
   // A key in the order of the values, for values other than NaN: the
