@@ -283,11 +283,43 @@ class extended {
     std::uint64_t as = a.significand_;
     std::uint16_t be = b_sign_exponent;
     std::uint64_t bs = b_significand;
-    if (__builtin_expect(!both_normal(ae, be), 0)) {
+    if (__builtin_expect(both_normal(ae, be), 1)) {
+      // The common route, for two normal values, in 64-bit words: the
+      // smaller significand shifted down by 2 to 63 places, the bits shifted
+      // out as the rest. A sum carries at most one place up; a difference
+      // keeps a leading bit at 62 or above, so it moves at most one place
+      // down, and the rest moves with it whole. From 66 places on, b is
+      // below a quarter of a's last place, and below a quarter of the gap to
+      // the value under a when that is half as wide: a + b rounds to a.
+      const int ea = ae & 0x7fff;
+      const int eb = be & 0x7fff;
+      const bool swap = eb > ea || (eb == ea && bs > as);
+      const std::uint16_t high_exponent = swap ? be : ae;
+      const std::uint64_t high = swap ? bs : as;
+      const std::uint64_t low = swap ? as : bs;
+      const int shift = swap ? eb - ea : ea - eb;
+      const bool negative = (high_exponent & 0x8000) != 0;
+      const int biased = high_exponent & 0x7fff;
+      if (__builtin_expect(static_cast<unsigned>(shift - 2) < 62, 1)) {
+        const std::uint64_t shifted = low >> shift;
+        const std::uint64_t lost = low << (64 - shift);
+        if (((ae ^ be) & 0x8000) == 0) {
+          const std::uint64_t sum = high + shifted;
+          if (sum < high) return round(negative, biased + 1, sum >> 1 | kTop, sum << 63 | lost >> 1 | (lost & 1));
+          return round(negative, biased, sum, lost);
+        }
+        const std::uint64_t difference = high - shifted - (lost != 0);
+        const std::uint64_t rest = std::uint64_t{0} - lost;
+        if (difference >> 63 != 0) return round(negative, biased, difference, rest);
+        return round(negative, biased - 1, difference << 1 | rest >> 63, rest << 1);
+      }
+      if (shift >= 66) return from_encoding({high_exponent, high});
+    } else {
       extended special;
       if (add_special(a, be, bs, special)) return special;
     }
-    // The larger magnitude first.
+    // Otherwise (subnormals, or exponents 0, 1, 64 or 65 apart) in 128-bit
+    // words. The larger magnitude first.
     if ((be & 0x7fff) > (ae & 0x7fff) || ((be & 0x7fff) == (ae & 0x7fff) && bs > as)) {
       const std::uint16_t e = ae;
       ae = be;
@@ -299,24 +331,6 @@ class extended {
     const int xa = (ae & 0x7fff) != 0 ? ae & 0x7fff : 1;
     const int xb = (be & 0x7fff) != 0 ? be & 0x7fff : 1;
     const int shift = xa - xb;
-    if (__builtin_expect(shift >= 2 && shift < 64 && (be & 0x7fff) != 0, 1)) {
-      // The common route in 64-bit words: the smaller significand shifted
-      // down by 2 to 63 places, the bits shifted out as the rest. A sum
-      // carries at most one place up; a difference keeps a leading bit at
-      // 62 or above, so it moves at most one place down, and the rest moves
-      // with it whole.
-      const std::uint64_t shifted = bs >> shift;
-      const std::uint64_t lost = bs << (64 - shift);
-      if (((ae ^ be) & 0x8000) == 0) {
-        const std::uint64_t sum = as + shifted;
-        if (sum < as) return round((ae & 0x8000) != 0, xa + 1, sum >> 1 | kTop, sum << 63 | lost >> 1 | (lost & 1));
-        return round((ae & 0x8000) != 0, xa, sum, lost);
-      }
-      const std::uint64_t difference = as - shifted - (lost != 0);
-      const std::uint64_t rest = std::uint64_t{0} - lost;
-      if (difference >> 63 != 0) return round((ae & 0x8000) != 0, xa, difference, rest);
-      return round((ae & 0x8000) != 0, xa - 1, difference << 1 | rest >> 63, rest << 1);
-    }
     const u128 big = static_cast<u128>(as) << 63;
     u128 small = static_cast<u128>(bs) << 63;
     if (shift >= 128) {
