@@ -70,10 +70,13 @@ sanitize:
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The whole suite with the portable extended type (MPFR) instead of long double,
-# on this machine; it also compares the two types on random operations.
+# The whole suite with the portable extended type instead of long double, on
+# this machine; besides, the type against MPFR and the x87 unit on 10^8
+# random operations of each kind, in SWEEP_SHARDS shards of each run side by side.
+SWEEP_SHARDS ?= 8
 portable:
-	cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DSCICALC_PORTABLE_EXTENDED=ON
+	cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DSCICALC_PORTABLE_EXTENDED=ON \
+	  -DSCICALC_EXTENDED_SWEEP=ON -DSCICALC_SWEEP_SHARDS=$(SWEEP_SHARDS)
 	cmake --build build-portable -j $(JOBS)
 	cd build-portable && ctest --output-on-failure -j $(JOBS)
 

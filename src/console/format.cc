@@ -300,7 +300,16 @@ char* put_double(char* out, double value, ExponentDigits digits) {
 }
 
 char* put_extended(char* out, extended value, ExponentDigits digits) {
-#if SCICALC_X87_SHORTCUTS
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  // The portable type's own encoding, the same fields as the 80-bit layout's.
+  const extended::Encoding e = value.encoding();
+  const bool negative = (e.sign_exponent >> 15) != 0;
+  const int biased = e.sign_exponent & 0x7fff;
+  if (biased != 0 && biased != 0x7fff) {
+    char* end = put_six_digits(out, negative, negative ? -value : value, e.significand, biased - 16383 - 63, 63, digits);
+    if (end != nullptr) return end;
+  }
+#elif SCICALC_X87_SHORTCUTS
   // The 80-bit layout: 64 significand bits with an explicit leading one, then
   // the sign and a 15-bit exponent biased by 16383.
   unsigned char bytes[10];

@@ -30,7 +30,8 @@
 //   or an underflow that from_chars reports) is left to the extraction.
 // - Extended precision has no correctly rounded from_chars here, so where
 //   read_exactly does not serve it is read by strtold itself in the "C"
-//   locale, as the extraction reads it.
+//   locale, as the extraction reads it; the portable extended type reads it
+//   by its own from_decimal, correctly rounded as strtold is.
 namespace console {
 
 namespace {
@@ -173,7 +174,21 @@ bool read_in_place(const char*& next, const char* end, double& value) { return r
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 
-bool read_in_place(const char*&, const char*, extended&) { return false; }
+// The portable type reads the token itself, as exactly as strtold does.
+bool read_in_place(const char*& next, const char* end, extended& value) {
+  const char* p = next;
+  bool negative = take_sign(p, end);
+  const Decimal d = scan_real(p, end);
+  if (d.last == nullptr) return false;
+  extended parsed;
+  if (!read_exactly(d, parsed)) {
+    parsed = extended::from_decimal(p, d.last);
+    if (parsed.is_infinite()) return false;
+  }
+  value = negative ? -parsed : parsed;
+  next = d.last;
+  return true;
+}
 
 #else
 

@@ -13,8 +13,7 @@ namespace console {
 // stream extraction gives, next moves just past the token, exactly as far as
 // the extraction would, and the result is true. Anything else (no digit, an
 // exponent without digits, a value out of range, a token reaching `end`)
-// returns false and leaves next alone, for the extraction to read. With the
-// portable extended type its values are always left to the extraction.
+// returns false and leaves next alone, for the extraction to read.
 bool read_in_place(const char*& next, const char* end, int& value);
 bool read_in_place(const char*& next, const char* end, float& value);
 bool read_in_place(const char*& next, const char* end, double& value);

@@ -5,7 +5,6 @@
 #include "kernel/numeric.h"
 #include "kernel/power_step.h"
 #include "precision/processor.h"
-#include "precision/x87.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ double repeat(double value, std::int64_t passes, Step step, Run run) {
   return x;
 }
 
-// Division passes of the negative exponents: the x87 step each time.
+// Division passes of the negative exponents: the extended step each time.
 double extended_over(double r, double base) {
   return static_cast<double>(static_cast<extended>(r) / static_cast<extended>(base));
 }
@@ -90,20 +89,21 @@ double extended_times(double r, double base) {
   return static_cast<double>(static_cast<extended>(r) * static_cast<extended>(base));
 }
 
-#if SCICALC_X87_SHORTCUTS
+#if SCICALC_FUSED_PRODUCT
 
 namespace {
 
-// Why the double product p = r x base, when accepted here, equals the x87
-// step, which rounds the exact product P to 64 significant bits and then to
-// 53 (the double's):
+// Why the double product p = r x base, when accepted here, equals the
+// extended step, which rounds the exact product P to 64 significant bits and
+// then to 53 (the double's):
 // - The fused multiply-add gives e = P - p exactly when that difference is
 //   representable. It is a multiple of the product of the operands' last
 //   places, each at least 2^-52 of the operand's leading power of two, so at
 //   least 2^-105 of p's; with p's biased exponent 54 or more that is at least
 //   2^-1074, and |e| <= u/2 needs at most 53 bits of it. p is then a normal
-//   double; the x87's rounding to double overflows only from the midpoint
-//   above the largest double on, and the test below keeps P from midpoints.
+//   double; the extended step's rounding to double overflows only from the
+//   midpoint above the largest double on, and the test below keeps P from
+//   midpoints.
 // - Rounding to 53 bits maps every point strictly between two neighbouring
 //   53-bit midpoints to the same double. p is the nearest double to P, so P
 //   lies within p +- u/2 (u the last place of p). The midpoints next to p are
@@ -116,14 +116,14 @@ namespace {
 //   power of two P may round to the midpoint p - u/4 itself, but that tie
 //   goes to p, whose significand is even (the double below it is odd). Only
 //   products within 2^-12 of a last place from a midpoint p +- u/2, and the
-//   ends of the range, take the x87 step.
+//   ends of the range, take the extended step.
 // - The test on the bits: u/2 - u/2^12 is 1.1111111111b x 2^(b - 1077) for
 //   p's biased exponent b, a double whose bits are (b - 54) x 2^52 plus
 //   0x3ff x 2^42, and doubles of one sign are ordered as their bits. For
 //   b = 54 the same bits stand for a value a little below the bound, which
 //   only rejects more; below 54 they are negative and reject every e; an
 //   infinite or NaN p gives an infinite or NaN e, larger than any bound.
-__attribute__((target("avx,fma"), always_inline)) inline bool fused_product(double r, double base, double& p) {
+SCICALC_FUSED_TARGET __attribute__((always_inline)) inline bool fused_product(double r, double base, double& p) {
   constexpr std::uint64_t kExponent = 0x7ffULL << 52;
   constexpr std::uint64_t kMagnitude = ~(1ULL << 63);
   constexpr std::uint64_t kOffset = (54ULL << 52) - (0x3ffULL << 42);
@@ -137,9 +137,9 @@ __attribute__((target("avx,fma"), always_inline)) inline bool fused_product(doub
   return static_cast<std::int64_t>(error_bits & kMagnitude) < bound;
 }
 
-// One pass of the fused product, falling back to the x87 step where the
+// One pass of the fused product, falling back to the extended step where the
 // product is not accepted.
-__attribute__((target("avx,fma"), always_inline)) inline double fused_pass(double r, double base) {
+SCICALC_FUSED_TARGET __attribute__((always_inline)) inline double fused_pass(double r, double base) {
   double p;
   if (__builtin_expect(!fused_product(r, base, p), 0)) p = extended_times(r, base);
   return p;
@@ -147,7 +147,7 @@ __attribute__((target("avx,fma"), always_inline)) inline double fused_pass(doubl
 
 // `count` passes of the fused product, two at a time so that the running
 // product goes from register to register without a copy on its chain.
-__attribute__((target("avx,fma"))) double run_fused(double r, double base, std::int64_t count) {
+SCICALC_FUSED_TARGET double run_fused(double r, double base, std::int64_t count) {
   std::int64_t i = 0;
   for (; i + 2 <= count; i += 2) r = fused_pass(fused_pass(r, base), base);
   if (i < count) r = fused_pass(r, base);
@@ -158,7 +158,7 @@ __attribute__((target("avx,fma"))) double run_fused(double r, double base, std::
 
 bool fused_product_available() { return processor_has_fused_multiply_add(); }
 
-__attribute__((target("avx,fma"))) bool fused_times(double r, double base, double& p) {
+SCICALC_FUSED_TARGET bool fused_times(double r, double base, double& p) {
   return fused_product(r, base, p);
 }
 
@@ -172,7 +172,7 @@ bool fused_times(double, double, double&) { return false; }
 
 double repeat_times(double r, double base, std::int64_t passes) {
   auto step = [base](double x) { return extended_times(x, base); };
-#if SCICALC_X87_SHORTCUTS
+#if SCICALC_FUSED_PRODUCT
   if (fused_product_available()) {
     return repeat(r, passes, step, [base](double x, std::int64_t count) { return run_fused(x, base, count); });
   }

@@ -172,15 +172,19 @@ float sinefunction(float x) {
 // stopped changing leave it as it is, so stopping later gives the same sum
 // (a zero term is caught the same way). Beyond 1 the factors exceed 1 and
 // every pass is made.
+// Two steps of each pass are taken out of it with the same bits: x * x is
+// the same value every pass, and 2i x (2i + 1) below 2^28 is exact in
+// extended precision, so its product there is the whole number itself.
 extended inverse_sin(extended x) {
   const bool settles = x >= -1 && x <= 1;
   extended sum = 0;
   extended term = x;
+  const extended square = x * x;
   for (int i = 1; i <= 9999; ++i) {
     if (settles && i % 16 == 0 && sum + term == sum) break;
     sum = sum + term;
     extended odd = 2 * i - 1;
-    term = term * ((((x * x) * odd) * odd) / (static_cast<extended>(2 * i) * (2 * i + 1)));
+    term = term * (((square * odd) * odd) / static_cast<extended>((2 * i) * (2 * i + 1)));
   }
   return (sum * 180) / kPi;
 }

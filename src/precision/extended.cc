@@ -1,119 +1,114 @@
-// The portable extended type: each operation is done by MPFR at a precision of
-// 64 bits and then brought into the format's exponent range, subnormals
-// rounded once from the exact result, as the x87 unit does.
+// The portable extended type's conversions from and to the host's long
+// double, whatever format that has.
 #include "precision/extended.h"
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 
-#include <climits>
-#include <cstdint>
+#include <cstring>
 
-#include <gmp.h>
-#include <mpfr.h>
+namespace {
 
-static_assert(GMP_NUMB_BITS == 64, "one 64-bit limb holds the significand");
+constexpr int kDigits = std::numeric_limits<long double>::digits;
+static_assert(kDigits == 53 || kDigits == 64 || kDigits == 106 || kDigits == 113,
+              "long double is double, the x87 80-bit format, a pair of doubles or IEEE binary128");
 
-// Reaches the fields of a value for the MPFR views below.
-struct extended_access {
-  static_assert(extended::kNan == MPFR_NAN_KIND && extended::kInfinity == MPFR_INF_KIND &&
-                    extended::kZero == MPFR_ZERO_KIND && extended::kRegular == MPFR_REGULAR_KIND,
-                "the kinds are MPFR's");
+using u128 = unsigned __int128;
 
-  // An MPFR number of 64 bits over its own limb; not copyable, since the
-  // number points at the limb.
-  struct Number {
-    mp_limb_t limb = 0;
-    mpfr_t m;
+}  // namespace
 
-    Number() { mpfr_custom_init_set(m, MPFR_ZERO_KIND, 0, 64, &limb); }
-    explicit Number(const extended& value) : limb(value.significand_) {
-      mpfr_custom_init_set(m, value.kind_, value.exponent_, 64, &limb);
-    }
-    Number(const Number&) = delete;
-    Number& operator=(const Number&) = delete;
+#if __LDBL_MANT_DIG__ == 64
 
-    // The value after `ternary` (the sign of rounded minus exact): brought
-    // into the format's range, rounded again to a subnormal where it is one.
-    // Both steps leave a normal number of the range as it is, and skip it.
-    extended fitted(int ternary) {
-      if (mpfr_regular_p(m) && mpfr_get_exp(m) >= extended::kMinExponent + 63) return value();
-      ternary = mpfr_check_range(m, ternary, MPFR_RNDN);
-      mpfr_subnormalize(m, ternary, MPFR_RNDN);
-      return value();
-    }
-
-    // The number as it stands, which must lie in the format.
-    extended value() const {
-      extended result;
-      result.kind_ = mpfr_custom_get_kind(m);
-      if (result.kind_ == MPFR_REGULAR_KIND || result.kind_ == -MPFR_REGULAR_KIND) {
-        result.significand_ = limb;
-        result.exponent_ = mpfr_custom_get_exp(m);
-      }
-      return result;
-    }
-  };
-
-  // Sets MPFR's exponent range to the format's. It is set before every
-  // operation, so no other user of MPFR and no order of start-up can change it.
-  static void use_format_range() {
-    mpfr_set_emin(extended::kMinExponent);
-    mpfr_set_emax(extended::kMaxExponent);
-  }
-
-  using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
-
-  static extended apply(Operation operation, const extended& a, const extended& b) {
-    use_format_range();
-    Number x(a);
-    Number y(b);
-    Number r;
-    return r.fitted(operation(r.m, x.m, y.m, MPFR_RNDN));
-  }
-};
-
-using Number = extended_access::Number;
-
+// The x87 format itself (x86-64, little-endian): significand, then sign and exponent.
 extended::extended(long double value) {
-  extended_access::use_format_range();
-  Number r;
-  *this = r.fitted(mpfr_set_ld(r.m, value, MPFR_RNDN));
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &value, sizeof value);
+  Encoding e{};
+  std::memcpy(&e.significand, bytes, 8);
+  e.sign_exponent = static_cast<std::uint16_t>(bytes[8] | bytes[9] << 8);
+  *this = from_encoding(e);
 }
 
-extended::operator float() const { return mpfr_get_flt(Number(*this).m, MPFR_RNDN); }
-extended::operator double() const { return mpfr_get_d(Number(*this).m, MPFR_RNDN); }
-extended::operator long double() const { return mpfr_get_ld(Number(*this).m, MPFR_RNDN); }
-
-extended::operator long() const {
-  Number x(*this);
-  if (!mpfr_fits_slong_p(x.m, MPFR_RNDZ)) return LONG_MIN;
-  return mpfr_get_si(x.m, MPFR_RNDZ);
+extended::operator long double() const {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &significand_, 8);
+  bytes[8] = static_cast<unsigned char>(sign_exponent_);
+  bytes[9] = static_cast<unsigned char>(sign_exponent_ >> 8);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
 }
 
-extended operator+(const extended& a, const extended& b) { return extended_access::apply(mpfr_add, a, b); }
-extended operator-(const extended& a, const extended& b) { return extended_access::apply(mpfr_sub, a, b); }
-extended operator*(const extended& a, const extended& b) { return extended_access::apply(mpfr_mul, a, b); }
-extended operator/(const extended& a, const extended& b) { return extended_access::apply(mpfr_div, a, b); }
+#elif __LDBL_MANT_DIG__ == 113
 
-bool operator==(const extended& a, const extended& b) { return mpfr_equal_p(Number(a).m, Number(b).m) != 0; }
-bool operator<(const extended& a, const extended& b) { return mpfr_less_p(Number(a).m, Number(b).m) != 0; }
-bool operator<=(const extended& a, const extended& b) { return mpfr_lessequal_p(Number(a).m, Number(b).m) != 0; }
-
-extended extended::from_decimal(const char* text) {
-  extended_access::use_format_range();
-  Number r;
-  return r.fitted(mpfr_strtofr(r.m, text, nullptr, 10, MPFR_RNDN));
-}
-
-long extended::decimal_digits(char* digits, int count) const {
-  mpfr_exp_t exponent = 0;
-  mpfr_get_str(digits, &exponent, 10, static_cast<std::size_t>(count), Number(*this).m, MPFR_RNDN);
-  // MPFR writes the sign of a negative value first; drop it.
-  if (digits[0] == '-') {
-    for (char* c = digits; *c != '\0'; ++c) c[0] = c[1];
+// IEEE binary128: the same exponent bias and range as the x87 format, 112
+// fraction bits; its bits read as one 128-bit whole number, whose byte order
+// is the host's as the floating type's is.
+extended::extended(long double value) {
+  u128 bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const bool negative = (bits >> 127) != 0;
+  const std::uint16_t sign = negative ? 0x8000 : 0;
+  const int biased = static_cast<int>(bits >> 112) & 0x7fff;
+  const u128 fraction = bits & ((static_cast<u128>(1) << 112) - 1);
+  if (biased == 0x7fff) {
+    *this = fraction != 0 ? nan() : infinity(sign);
+  } else if (biased == 0 && fraction == 0) {
+    sign_exponent_ = sign;
+  } else if (biased == 0) {
+    // fraction x 2^(1 - 16383 - 112): normalised, it lies below the normal range.
+    const int zeros = leading_zeros(fraction);
+    *this = round(negative, 16 - zeros, fraction << zeros);
+  } else {
+    *this = round(negative, biased, (fraction | static_cast<u128>(1) << 112) << 15);
   }
-  // MPFR's exponent is that of 0.d1d2..., one more than that of d1.d2...
-  return static_cast<long>(exponent) - 1;
 }
+
+// Exact: the x87 format's values, its subnormals too, are binary128 values.
+extended::operator long double() const {
+  const u128 sign = static_cast<u128>(is_negative()) << 127;
+  u128 bits = sign | static_cast<u128>(0x7fff) << 112;
+  if (is_nan()) {
+    bits = static_cast<u128>(0x7fff8) << 108;
+  } else if (!is_infinite()) {
+    const int biased = sign_exponent_ & 0x7fff;
+    const u128 fraction = static_cast<u128>(significand_ & ~kTop) << 49;
+    // A subnormal's significand lacks the leading bit and is below the least
+    // normal binary128 value too.
+    bits = sign | static_cast<u128>(biased) << 112 | fraction;
+  }
+  long double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+#elif __LDBL_MANT_DIG__ == 106
+
+// A pair of doubles, hi + lo with lo at most half a last place of hi: the
+// low part is exact, and the sum of the two, exact too, is rounded once.
+extended::extended(long double value) {
+  const double high = static_cast<double>(value);
+  if (high - high != 0) {
+    *this = extended(high);
+    return;
+  }
+  const double low = static_cast<double>(value - high);
+  *this = extended(high) + extended(low);
+}
+
+// The nearest double, then the rest, exact in a double, as the low part.
+extended::operator long double() const {
+  const double high = static_cast<double>(*this);
+  if (high - high != 0) return high;
+  const double low = static_cast<double>(*this - extended(high));
+  return static_cast<long double>(high) + low;
+}
+
+#else
+
+extended::extended(long double value) : extended(static_cast<double>(value)) {}
+
+extended::operator long double() const { return static_cast<double>(*this); }
+
+#endif
 
 #endif

@@ -1,8 +1,6 @@
 #include "precision/processor.h"
 
-#include "precision/x87.h"
-
-#if SCICALC_X87_SHORTCUTS && __has_include(<sys/platform/x86.h>)
+#if SCICALC_FUSED_PRODUCT == 1 && __has_include(<sys/platform/x86.h>)
 
 // The header's inline functions return C's _Bool, which C++ under clang lacks.
 #define _Bool bool
@@ -13,13 +11,13 @@
 // nothing: no start-up work of the compiler's own feature checks.
 bool processor_has_fused_multiply_add() { return CPU_FEATURE_ACTIVE(AVX) && CPU_FEATURE_ACTIVE(FMA); }
 
-#elif SCICALC_X87_SHORTCUTS
+#elif SCICALC_FUSED_PRODUCT == 1
 
 // Without that library (Windows), the compiler's own look at the processor.
 bool processor_has_fused_multiply_add() { return __builtin_cpu_supports("avx") && __builtin_cpu_supports("fma"); }
 
 #else
 
-bool processor_has_fused_multiply_add() { return false; }
+bool processor_has_fused_multiply_add() { return SCICALC_FUSED_PRODUCT == 2; }
 
 #endif

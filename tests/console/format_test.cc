@@ -105,18 +105,15 @@ std::string put(double value, ExponentDigits digits) {
   return std::string(text, console::put_double(text, value, digits));
 }
 
-// Extended values compared with the C library's long double, where they are
-// the same type.
+// Extended values compared with the C library's long double, where that is
+// the 80-bit format: extended itself, or the portable type, which holds the
+// same values.
 std::string put(long double value, ExponentDigits digits) {
   char text[console::kNumberRoom];
-  return std::string(text, console::put_extended(text, value, digits));
+  return std::string(text, console::put_extended(text, extended(value), digits));
 }
 
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-constexpr bool kExtendedIsLongDouble = false;
-#else
-constexpr bool kExtendedIsLongDouble = true;
-#endif
+constexpr bool kExtendedIsLongDouble = std::numeric_limits<long double>::digits == 64;
 
 template <typename T>
 void expect_library(T value) {

@@ -11,15 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "console/random_token.h"
+#include "console/extended_input.h"
 #include "console/read_in_place.h"
 
 namespace {
 
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-constexpr bool kExtendedInPlace = false;
-#else
 constexpr bool kExtendedInPlace = true;
-#endif
 
 template <typename T>
 bool same_bits(T a, T b) {
@@ -58,20 +55,15 @@ bool check_in_place(const std::string& text) {
   }
   Extracted<T> expected = extract<T>(text);
   EXPECT_TRUE(expected.number) << "[" << text << "]";
-  EXPECT_TRUE(same_bits(value, expected.value)) << "[" << text << "] " << value << " vs " << expected.value;
+  EXPECT_TRUE(same_bits(value, expected.value)) << "[" << text << "] " << static_cast<long double>(value) << " vs "
+                                                << static_cast<long double>(expected.value);
   EXPECT_EQ(static_cast<std::size_t>(next - text.data()), expected.taken) << "[" << text << "]";
   return true;
 }
 
-// The same for extended values, where extended is long double.
-bool check_extended_in_place(const std::string& text) {
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-  static_cast<void>(text);
-  return false;
-#else
-  return check_in_place<long double>(text);
-#endif
-}
+// The same for extended values (long double, or the portable type, which
+// extraction reads by console/extended_input.h).
+bool check_extended_in_place(const std::string& text) { return check_in_place<extended>(text); }
 
 }  // namespace
 

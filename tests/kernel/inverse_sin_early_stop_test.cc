@@ -2,7 +2,7 @@
 // arguments from -1 to 1. It must give the very bits of the literal 9999
 // passes: here on a million arguments spread over [-1, 1], more of them near
 // the ends where the series converges slowly, on edge values, and beyond 1.
-// (A few thousand with the portable extended type, whose steps are slow.)
+// (Four thousand with the portable extended type, whose steps are slower.)
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,8 +15,8 @@
 namespace {
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-constexpr int kPerShard = 25;
-constexpr int kLemmaCases = 20000;
+constexpr int kPerShard = 250;
+constexpr int kLemmaCases = 100000;
 bool negative(extended v) { return v.is_negative(); }
 #else
 constexpr int kPerShard = 62500;

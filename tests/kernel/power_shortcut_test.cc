@@ -18,13 +18,8 @@
 
 namespace {
 
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-constexpr std::int64_t kLongestRun = 5001;  // the portable type's steps are slow
-constexpr int kRandomRuns = 300;
-#else
 constexpr std::int64_t kLongestRun = 100001;
 constexpr int kRandomRuns = 3000;
-#endif
 
 struct Random {
   std::uint64_t state;
