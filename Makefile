@@ -108,6 +108,24 @@ fuzz:
 	  -artifact_prefix=artifacts/ -print_final_stats=1 corpus ../tests/fuzz/corpus
 	@if [ -n "$$(ls build-fuzz/artifacts)" ]; then echo "fuzzing found: $$(ls build-fuzz/artifacts)"; exit 1; fi
 
+# Numbers typed as tokens of LONG_TOKEN_DIGITS digits (default 10^9, streamed
+# into a pipe, never stored), natively and with the portable type: the
+# program's peak memory stays flat for the menu's read and every dialogue's
+# read, with the answer of the short token; the reals on each side of the
+# rounding boundaries go to BOUNDARY_TOKEN_DIGITS. The suite goes to 10^7.
+LONG_TOKEN_DIGITS ?= 1000000000
+BOUNDARY_TOKEN_DIGITS ?= 100000000
+.PHONY: long-tokens
+long-tokens:
+	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD)/CMakeCache.txt || $(call configure,ON)
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DSCICALC_PORTABLE_EXTENDED=ON
+	cmake --build build-portable -j $(JOBS)
+	for tree in $(BUILD) build-portable; do \
+	  SCICALC_LONG_TOKEN_DIGITS=$(LONG_TOKEN_DIGITS) ./$$tree/scicalc_tests --gtest_filter='LongTokens.Program*' && \
+	  SCICALC_LONG_TOKEN_DIGITS=$(BOUNDARY_TOKEN_DIGITS) ./$$tree/scicalc_tests --gtest_filter='LongTokens.Round*:LongTokens.Exponents*' || exit 1; \
+	done
+
 # Plants each fault of scripts/mutations into a scratch copy of the tree
 # (build-mutate), one at a time, and reports which ones the suite catches.
 # It only reports: the figure never fails the target.
