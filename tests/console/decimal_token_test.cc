@@ -28,11 +28,12 @@
 
 namespace {
 
-// The longest tokens of the suite; SCICALC_LONG_TOKEN_DIGITS raises it (make
-// long-tokens reads 10^9 digits).
+// The longest tokens of the suite, 10^7 digits (10^6 under an emulator);
+// SCICALC_LONG_TOKEN_DIGITS sets it (make long-tokens reads 10^9 digits).
 std::size_t longest_token() {
   const char* set = std::getenv("SCICALC_LONG_TOKEN_DIGITS");
-  return set != nullptr && *set != '\0' ? std::strtoull(set, nullptr, 10) : 10'000'000;
+  if (set != nullptr && *set != '\0') return std::strtoull(set, nullptr, 10);
+  return SCICALC_RUNNER[0] != '\0' ? 1'000'000 : 10'000'000;
 }
 
 // Input made piece by piece as it is read, never held whole: texts, and runs
