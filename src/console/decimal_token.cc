@@ -82,20 +82,34 @@ bool DecimalToken::take(char c) {
 
 std::size_t DecimalToken::take(const char* from, const char* to) {
   const char* p = from;
+  // Adds `count` to a counter, up to kCap.
+  auto add = [](std::int64_t& counter, std::int64_t count) {
+    counter = count > kCap - counter ? kCap : counter + count;
+  };
   while (p < to) {
-    // Past the digits kept, a run of digits only counts and looks for a
-    // non-zero one: the bulk of a very long token goes by here.
-    if (phase_ == Phase::body && !exponent_ && kept_ == kDigits) {
-      const char* run = p;
+    // The runs that make up the bulk of a very long token go by in tight
+    // loops, each with the effect of taking its characters one by one.
+    const char* run = p;
+    if (phase_ == Phase::leading_zeros) {
+      while (p < to && *p == '0') ++p;
+      if (p != run) mantissa_ = true;
+    } else if (phase_ == Phase::body && !exponent_ && kept_ == kDigits) {
+      // Past the digits kept, digits only count and say whether one is not zero.
       bool non_zero = false;
       for (unsigned d; p < to && (d = digit_value(*p)) < 10; ++p) non_zero |= d != 0;
       sticky_ |= non_zero;
-      if (!point_) {
-        const std::int64_t count = p - run;
-        dropped_ = count > kCap - dropped_ ? kCap : dropped_ + count;
-      }
-      if (p == to) break;
+      if (!point_) add(dropped_, p - run);
+    } else if (phase_ == Phase::body && !exponent_ && kept_ == 0 && point_) {
+      // Zeros after the point before the first significant digit move it.
+      while (p < to && *p == '0') ++p;
+      if (p != run) mantissa_ = true;
+      add(shift_, p - run);
+    } else if (phase_ == Phase::body && exponent_ && written_ == 0) {
+      // Leading zeros of the exponent.
+      while (p < to && *p == '0') ++p;
+      if (p != run) exponent_digit_ = true;
     }
+    if (p == to) break;
     if (!take(*p)) break;
     ++p;
   }

@@ -23,6 +23,7 @@
 
 #include "bits.h"
 #include "console/channel.h"
+#include "console/random_token.h"
 #include "console/console.h"
 #include "program.h"
 
@@ -86,18 +87,22 @@ class GeneratedInput {
   std::size_t at_ = 0;
 };
 
-// The console's input over a GeneratedInput, in blocks of 64 KiB.
+// The console's input over a GeneratedInput, in blocks of 64 KiB or smaller.
 class GeneratedSource : public console::Source {
  public:
-  explicit GeneratedSource(GeneratedInput& input) : input_(input) { next = end = buffer_; }
+  explicit GeneratedSource(GeneratedInput& input, std::size_t block = sizeof buffer_)
+      : input_(input), block_(block) {
+    next = end = buffer_;
+  }
   bool fill() override {
     next = buffer_;
-    end = buffer_ + input_.next(buffer_, sizeof buffer_);
+    end = buffer_ + input_.next(buffer_, block_);
     return end != next;
   }
 
  private:
   GeneratedInput& input_;
+  std::size_t block_;
   char buffer_[1 << 16];
 };
 
@@ -299,6 +304,45 @@ TEST(LongTokens, RoundToTheSameSideOfEveryBoundaryAsTheirValue) {
   check_boundaries<float>(kFloatBoundaries, [](float& v) { return console::read_single(v); });
   check_boundaries<double>(kDoubleBoundaries, [](double& v) { return console::read_double(v); });
   check_boundaries<extended>(kExtendedBoundaries, [](extended& v) { return console::read_extended(v); });
+}
+
+// Short tokens of every shape, arriving one character at a time so that no
+// read in place takes them: the bounded reading gives the stream's answer.
+TEST(LongTokens, ShortTokensReadAsTheStreamReadsThem) {
+  std::uint64_t state = 0x2545f4914f6cdd1dULL;
+  int numbers = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string token = random_token(state);
+    auto check = [&](auto zero, auto read) {
+      using T = decltype(zero);
+      GeneratedInput input;
+      input.text(token);
+      GeneratedSource source(input, 1);
+      NoSink sink;
+      console::Setup setup{nullptr, nullptr, false, console::ExponentDigits::three};
+      setup.source = &source;
+      setup.sink = &sink;
+      console::attach(setup);
+      T value{};
+      const bool got = read(value);
+      std::istringstream stream(token);
+      stream.imbue(std::locale::classic());
+      T extracted{};
+      const bool want = static_cast<bool>(stream >> extracted);
+      EXPECT_EQ(got, want) << "[" << token << "]";
+      if (got && want) {
+        EXPECT_EQ(bits(value), bits(extracted)) << "[" << token << "]";
+      }
+      numbers += got;
+    };
+    check(0.0f, [](float& v) { return console::read_single(v); });
+    check(0.0, [](double& v) { return console::read_double(v); });
+#if !defined(SCICALC_PORTABLE_EXTENDED) || !SCICALC_PORTABLE_EXTENDED
+    check(0.0L, [](long double& v) { return console::read_extended(v); });
+#endif
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(numbers, 10000);
 }
 
 TEST(LongTokens, ExponentsPastTheRangeSaturate) {
