@@ -393,7 +393,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (!have_work_clock.load()) {
-    if (pthread_getcpuclockid(pthread_self(), &work_clock) != 0) finding("no processor clock for the thread");
+    // Without a clock of its own the thread is timed by the process's clock,
+    // which counts the feeding and draining threads too.
+    if (pthread_getcpuclockid(pthread_self(), &work_clock) != 0) work_clock = CLOCK_PROCESS_CPUTIME_ID;
     have_work_clock.store(true);
   }
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
