@@ -149,9 +149,12 @@ bench: build
 	bench/compare.sh $(BUILD)/scicalc
 
 # Fuzzes the menu loop for FUZZ_SECONDS (default 60) with FUZZ_JOBS workers,
-# starting from the committed corpus; new inputs go to build-fuzz/corpus.
-# Inputs of up to 4 KiB; the slowest of them runs in about a second and the
-# workers stay under 600 MB, so 10 s or 1.5 GB is a finding.
+# starting from the committed corpus and splicing in the pieces of its
+# dictionary; new inputs go to build-fuzz/corpus. Inputs of up to 4 KiB,
+# which may type up to 256 KiB through their repeats; the slowest of them runs
+# in about a second of processor time and the workers stay under 600 MB, so
+# a minute of wall-clock time or 1.5 GB is a finding (a pass past its
+# allowance of processor time is one much sooner).
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 fuzz:
@@ -159,10 +162,29 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_calculator
 	mkdir -p build-fuzz/corpus build-fuzz/artifacts
 	rm -f build-fuzz/artifacts/*
-	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -rss_limit_mb=1536 \
+	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=60 -rss_limit_mb=1536 \
+	  -dict=../tests/fuzz/dictionary \
 	  $(if $(filter 1,$(FUZZ_JOBS)),,-jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS)) \
 	  -artifact_prefix=artifacts/ -print_final_stats=1 corpus ../tests/fuzz/corpus
 	@if [ -n "$$(ls build-fuzz/artifacts)" ]; then echo "fuzzing found: $$(ls build-fuzz/artifacts)"; exit 1; fi
+
+# Numbers typed as tokens of LONG_TOKEN_DIGITS digits (default 10^9, streamed
+# into a pipe, never stored), natively and with the portable type: the
+# program's peak memory stays flat for the menu's read and every dialogue's
+# read, with the answer of the short token; the reals on each side of the
+# rounding boundaries go to BOUNDARY_TOKEN_DIGITS. The suite goes to 10^7.
+LONG_TOKEN_DIGITS ?= 1000000000
+BOUNDARY_TOKEN_DIGITS ?= 100000000
+.PHONY: long-tokens
+long-tokens:
+	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD)/CMakeCache.txt || $(call configure,ON)
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DSCICALC_PORTABLE_EXTENDED=ON
+	cmake --build build-portable -j $(JOBS)
+	for tree in $(BUILD) build-portable; do \
+	  SCICALC_LONG_TOKEN_DIGITS=$(LONG_TOKEN_DIGITS) ./$$tree/scicalc_tests --gtest_filter='LongTokens.Program*' && \
+	  SCICALC_LONG_TOKEN_DIGITS=$(BOUNDARY_TOKEN_DIGITS) ./$$tree/scicalc_tests --gtest_filter='LongTokens.Round*:LongTokens.Exponents*' || exit 1; \
+	done
 
 # Plants each fault of scripts/mutations into a scratch copy of the tree
 # (build-mutate), one at a time, and reports which ones the suite catches.

@@ -1,10 +1,15 @@
 #include "console/extraction.h"
 
+#include <locale.h>
+
+#include <cstdlib>
 #include <istream>
+#include <limits>
 #include <locale>
 #include <streambuf>
+#include <type_traits>
 
-#include "console/extended_input.h"
+#include "console/decimal_token.h"
 
 namespace console {
 
@@ -53,11 +58,83 @@ Extraction extract(Source& source, T& value) {
   return {!reader.stream.fail(), reader.stream.eof()};
 }
 
+// A real number is taken as the stream's extraction takes it, but kept in
+// the bounded form of DecimalToken, so that no token, however long, takes
+// more memory than that; the C library (or the portable type) converts the
+// bounded text, as the extraction converts what it gathered: a token the
+// conversion does not take whole reads as 0, one beyond the range as the
+// largest value of its sign, and both fail.
+
+// The "C" locale, made once; should it not be made, the C library's own
+// functions read in the locale the program never changes from "C".
+locale_t c_locale() {
+  static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return locale;
+}
+bool have_c_locale() { return c_locale() != static_cast<locale_t>(0); }
+
+void convert(const char* text, float& value) {
+  value = have_c_locale() ? strtof_l(text, nullptr, c_locale()) : std::strtof(text, nullptr);
+}
+void convert(const char* text, double& value) {
+  value = have_c_locale() ? strtod_l(text, nullptr, c_locale()) : std::strtod(text, nullptr);
+}
+bool is_infinite(double value) { return value - value != 0; }
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+void convert(const char* text, extended& value) { value = extended::from_decimal(text); }
+bool is_infinite(const extended& value) { return value.is_infinite(); }
+#else
+void convert(const char* text, long double& value) {
+  value = have_c_locale() ? strtold_l(text, nullptr, c_locale()) : std::strtold(text, nullptr);
+}
+bool is_infinite(long double value) { return value - value != 0; }
+#endif
+
+template <typename T>
+T largest() {
+  if constexpr (std::is_same_v<T, extended>) {
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+    return extended::largest();
+#else
+    return std::numeric_limits<long double>::max();
+#endif
+  } else {
+    return std::numeric_limits<T>::max();
+  }
+}
+
+template <typename T>
+Extraction extract_real(Source& source, T& value) {
+  DecimalToken token;
+  bool ended = false;
+  for (;;) {
+    std::size_t taken = token.take(source.next, source.end);
+    source.next += taken;
+    if (source.next < source.end) break;
+    if (!source.fill()) {
+      ended = true;
+      break;
+    }
+  }
+  if (!token.complete()) {
+    value = 0;
+    return {false, ended};
+  }
+  T converted;
+  convert(token.text(), converted);
+  if (is_infinite(converted)) {
+    value = converted < 0 ? -largest<T>() : largest<T>();
+    return {false, ended};
+  }
+  value = converted;
+  return {true, ended};
+}
+
 }  // namespace
 
 Extraction extract_formatted(Source& source, int& value) { return extract(source, value); }
-Extraction extract_formatted(Source& source, float& value) { return extract(source, value); }
-Extraction extract_formatted(Source& source, double& value) { return extract(source, value); }
-Extraction extract_formatted(Source& source, extended& value) { return extract(source, value); }
+Extraction extract_formatted(Source& source, float& value) { return extract_real(source, value); }
+Extraction extract_formatted(Source& source, double& value) { return extract_real(source, value); }
+Extraction extract_formatted(Source& source, extended& value) { return extract_real(source, value); }
 
 }  // namespace console

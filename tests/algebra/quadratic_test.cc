@@ -20,6 +20,11 @@ TEST(Item10QuadraticEquations, ClassifiesAndSolves) {
       {"0 2 1", "Real and distinct roots\nRoot1:nanRoot2: -inf"},
       {"0 0 5", " Real and equal roots: nan"},
       {"2147483647 2147483647 -2147483648", "Real and distinct roots\nRoot1:0.618034Root2: -1.61803"},
+      // b^2 - 4ac exactly, in extended precision, where double would lose its
+      // last bits: 2147483647^2 - 4 x 1073741823 x 1073741824 is 1, and with
+      // 2147483646 and 1073741823 twice it is 0.
+      {"1073741823 2147483647 1073741824", "Real and distinct roots\nRoot1:-1Root2: -1"},
+      {"1073741823 2147483646 1073741823", " Real and equal roots: -1"},
       {"1 2.5 1", "Wrong input\n"},
   };
   for (const Case& c : cases) {

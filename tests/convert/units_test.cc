@@ -41,6 +41,17 @@ TEST(Item13UnitConversions, EveryRow) {
       {"19 1", "hp-W\n736\n"},
       {"20 1000", "W-hp\n1.3587\n"},
       {"2 -2.54", "cm-in\n-1\n"},
+      // The conversions work in extended precision and round to double once:
+      // (v - 32) x 5 passes the double range before it is divided by 9, v x 9
+      // before it is divided by 5; beyond the range only the answer.
+      {"11 1.7976931348623157e308", "farhenheit-celsius\n9.98718e+307\n"},
+      {"12 9.9e307", "celsius_farhenheit\n1.782e+308\n"},
+      {"12 1e308", "celsius_farhenheit\ninf\n"},
+      {"1 7e307", "in-cm\n1.778e+308\n"},
+      {"1 7.1e307", "in-cm\ninf\n"},
+      // The least subnormal divided by 2.54 is nearer 0, twice it nearer the least subnormal.
+      {"2 4.9406564584124654e-324", "cm-in\n0\n"},
+      {"2 9.8813129168249309e-324", "cm-in\n4.94066e-324\n"},
       // A row that does not exist still asks for the value, then writes nothing.
       {"0 5", ""},
       {"21 5", ""},

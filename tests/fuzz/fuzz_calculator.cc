@@ -1,14 +1,21 @@
-// Arbitrary bytes as the console input of the real menu loop. Each run is
-// checked against the dialogue model: the output must be exactly what the
-// model allows, pass by pass, up to the farewell and nothing after it; it may
-// not pass the longest output the model allows, and no pass may run longer
-// than its allowance. Half of the runs go over string streams; the others go
-// through the program's own descriptor buffers over a pipe or a socket pair,
-// blocking or not, fed and drained by two threads in short pieces.
+// Arbitrary bytes as the console input of the real menu loop, with the
+// repeats they ask for written out (repeats.h), so that short inputs make
+// long runs. Each run is checked against the dialogue model: the output must
+// be exactly what the model allows, pass by pass, up to the farewell and
+// nothing after it; it may not pass the longest output the model allows, and
+// no pass may take more processor time than its allowance (measured on the
+// thread that runs the program, so a busy machine does not make a pass
+// late), nor, as a far looser bound for a run that waits instead of working,
+// ten times as much wall-clock time and two seconds. Half of the runs go over
+// string streams; the others go through the program's own descriptor buffers
+// over a pipe or a socket pair, blocking or not, fed and drained by two
+// threads in short pieces.
 #include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -34,6 +41,7 @@
 #include "platform/posix/descriptors.h"
 #include "dialogue_model.h"
 #include "expected_output.h"
+#include "repeats.h"
 #include "shell/menu.h"
 
 namespace {
@@ -44,6 +52,13 @@ namespace {
 // and 200 ns more per byte it may write and 75 ns per step; inputs that may
 // write more than 2 MiB, or ask for more than 2^25 steps, are skipped.
 constexpr fuzz::Limits kLimits = {std::size_t{2} << 20, 250'000'000, 200, 75, std::int64_t{1} << 25};
+
+// The most an input types with its repeats written out.
+constexpr std::size_t kMostTyped = std::size_t{256} << 10;
+
+// The wall-clock bound of a pass: this many times its allowance, and more.
+constexpr std::int64_t kWallFactor = 10;
+constexpr std::int64_t kWallSlack = 2'000'000'000;
 
 // How one input is run, drawn from its hash.
 struct Settings {
@@ -92,17 +107,31 @@ std::int64_t now_ns() {
       .count();
 }
 
+// The processor time of the thread that runs the program, which every run
+// runs on: set at the first run.
+std::atomic<bool> have_work_clock{false};
+clockid_t work_clock;
+
+std::int64_t work_ns() {
+  if (!have_work_clock.load()) return 0;
+  timespec t{};
+  clock_gettime(work_clock, &t);
+  return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
 // What the run in progress is, for the watchdog and for reports. The guard
 // covers `expected` and `allowance`, which change between runs.
 struct Current {
-  std::string_view input;
+  std::string_view input;  // the fuzzer's bytes
+  std::size_t typed = 0;   // and how much they type
   Settings settings;
   std::mutex guard;
   const fuzz::Expected* expected = nullptr;
   bool late = false;                                     // passes show late, when the program flushes its descriptor
   const std::vector<std::int64_t>* allowance = nullptr;  // per pass, or all passes left when they show late
   std::atomic<int> pass{0};                              // the pass the output has reached
-  std::atomic<std::int64_t> since{0};                    // and when it reached it
+  std::atomic<std::int64_t> since{0};                    // and the program's processor time then
+  std::atomic<std::int64_t> since_wall{0};               // and the wall-clock time
 };
 Current current;
 
@@ -113,29 +142,37 @@ Current current;
     for (;;) pause();
   }
   const Settings& s = current.settings;
-  std::fprintf(stderr, "\n==== scicalc fuzz finding: %s\n  run over %s%s, %s, %s exponent digits\n  input: %s\n",
+  std::fprintf(stderr,
+               "\n==== scicalc fuzz finding: %s\n  run over %s%s, %s, %s exponent digits\n  input (typing %zu "
+               "bytes): %s\n",
                what.c_str(), route_name(s.route),
                s.route != Settings::Route::streams && s.non_blocking ? " (non-blocking)" : "",
-               s.terminal ? "terminal" : "no terminal", s.two_digit_exponents ? "two" : "three",
+               s.terminal ? "terminal" : "no terminal", s.two_digit_exponents ? "two" : "three", current.typed,
                fuzz::quoted(current.input, 600).c_str());
   std::fflush(stderr);
   std::abort();
 }
 
-// Reports a pass that has run past its allowance.
+// Reports a pass that has taken more processor time than its allowance, or
+// far more wall-clock time.
 void watchdog() {
   for (;;) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::lock_guard<std::mutex> lock(current.guard);
     if (current.expected == nullptr) continue;
     int pass = current.pass.load();
-    std::int64_t spent = now_ns() - current.since.load();
-    if (spent <= (*current.allowance)[pass]) continue;
+    const std::int64_t allowed = (*current.allowance)[pass];
+    const std::int64_t spent = work_ns() - current.since.load();
+    const std::int64_t waited = now_ns() - current.since_wall.load();
+    const bool over_time = spent > allowed;
+    if (!over_time && waited <= kWallFactor * allowed + kWallSlack) continue;
     const fuzz::Pass& p = current.expected->passes[pass];
     finding(std::string(current.late ? "the passes from " : "") + "menu pass " + std::to_string(pass + 1) + " of " +
             std::to_string(current.expected->passes.size()) + " (choice " + p.choice + ") " +
-            (current.late ? "have" : "has") + " run " + std::to_string(spent / 1'000'000) + " ms, allowed " +
-            std::to_string((*current.allowance)[pass] / 1'000'000) + " ms");
+            (current.late ? "have" : "has") + " run " + std::to_string(spent / 1'000'000) +
+            " ms of processor time, allowed " + std::to_string(allowed / 1'000'000) + " ms" +
+            (over_time ? "" : ", but waited " + std::to_string(waited / 1'000'000) + " ms, allowed " +
+                                  std::to_string((kWallFactor * allowed + kWallSlack) / 1'000'000) + " ms"));
   }
 }
 
@@ -151,7 +188,7 @@ Slowest slowest;
 // The output has reached menu pass `pass`; on the string route the pass
 // before it is over, and its time goes into the figures.
 void reach_pass(int pass) {
-  std::int64_t t = now_ns();
+  std::int64_t t = work_ns();
   int before = current.pass.load();
   if (!current.late && pass > before) {
     std::int64_t spent = t - current.since.load();
@@ -169,6 +206,7 @@ void reach_pass(int pass) {
   }
   if (pass < static_cast<int>(current.expected->passes.size())) {
     current.since.store(t);
+    current.since_wall.store(now_ns());
     current.pass.store(pass);
   }
 }
@@ -332,7 +370,8 @@ std::atomic<std::uint64_t> runs{0}, descriptor_runs{0}, passes_checked{0}, skipp
 void print_figures() {
   std::fprintf(stderr,
                "fuzz_calculator: %llu inputs run (%llu over descriptors), %llu menu passes checked, %llu skipped;\n"
-               "  slowest pass %.3f ms (choice %s), nearest its allowance %.2f%% (choice %s, %.3f ms)\n",
+               "  slowest pass %.3f ms of processor time (choice %s), nearest its allowance %.2f%% (choice %s, "
+               "%.3f ms)\n",
                static_cast<unsigned long long>(runs.load()), static_cast<unsigned long long>(descriptor_runs.load()),
                static_cast<unsigned long long>(passes_checked.load()), static_cast<unsigned long long>(skipped.load()),
                slowest.ns / 1e6, slowest.choice.c_str(), slowest.share * 100, slowest.nearest_choice.c_str(),
@@ -340,6 +379,10 @@ void print_figures() {
 }
 
 }  // namespace
+
+// Freed memory is held back for 64 MB, not 256, so that runs of long inputs
+// keep the workers well under the memory the Makefile allows them.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=64"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   signal(SIGPIPE, SIG_IGN);  // a writer that outlives the program's reading gets EPIPE instead
@@ -349,8 +392,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  const Settings s = settings_for(input);
+  if (!have_work_clock.load()) {
+    // Without a clock of its own the thread is timed by the process's clock,
+    // which counts the feeding and draining threads too.
+    if (pthread_getcpuclockid(pthread_self(), &work_clock) != 0) work_clock = CLOCK_PROCESS_CPUTIME_ID;
+    have_work_clock.store(true);
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string typed = fuzz::expand_repeats(bytes, kMostTyped);
+  const std::string_view input = typed;
+  const Settings s = settings_for(bytes);
   fuzz::Expected expected = fuzz::expect_run(input, s.terminal, kLimits);
   if (!expected.skipped.empty()) {
     ++skipped;
@@ -367,13 +418,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   {
     std::lock_guard<std::mutex> lock(current.guard);
-    current.input = input;
+    current.input = bytes;
+    current.typed = typed.size();
     current.settings = s;
     current.late = late;
     current.expected = &expected;
     current.allowance = &allowance;
     current.pass.store(0);
-    current.since.store(now_ns());
+    current.since.store(work_ns());
+    current.since_wall.store(now_ns());
   }
   Output output(expected.most_bytes);
   int status = late ? run_over_descriptors(s, input, output) : run_over_streams(s, input, output);

@@ -23,6 +23,14 @@ TEST(Item18ComplexNumbers, ConjugateArgumentModulus) {
                   {"0 5\n2", kComplexRows + "The ans is =90\n"},
                   {"0 -5\n2", kComplexRows + "The ans is =-90\n"},
                   {"0 0\n2", kComplexRows + "The ans is =0\n"},
+                  // b / a is held in extended precision, past the double range;
+                  // t^2 + 1 is narrowed to double for its root: for the double below
+                  // 2^512 it stays finite and the quotient is about 1, the arcsine of
+                  // 1; for 2^512, and for 1e310, it is inf and the quotient 0.
+                  {"1 1.3407807929942596e154\n2", kComplexRows + "The ans is =89.6767\n"},
+                  {"1 1.3407807929942597e154\n2", kComplexRows + "The ans is =0\n"},
+                  {"1e-300 1e10\n2", kComplexRows + "The ans is =0\n"},
+                  {"-1e-300 1e10\n2", kComplexRows + "The ans is =180\n"},
                   {"3 4\n3", kComplexRows + "Modulus is:5\n"},
                   {"1 1\n3", kComplexRows + "Modulus is:1.41\n"},
                   {"2 3\n3", kComplexRows + "Modulus is:3.6\n"},

@@ -16,6 +16,11 @@ const std::string kPolar = kCoordinatesRows + "enter r(distance from origin) and
 TEST(Item16Coordinates, CartesianToPolar) {
   check_dialogues("16", {
                   {"1\n3 4", kCartesian + "(5,53.438)\n"},
+                  // x^2 + y^2 is rounded to single precision before its root: for
+                  // 2^64 - 2^40, the float below 2^64, it stays below the largest
+                  // float; for 2^64 it is 2^128, past it.
+                  {"1\n18446742974197923840 0", kCartesian + "(1.84467e+019,0)\n"},
+                  {"1\n18446744073709551616 0", kCartesian + "(inf,0)\n"},
                   {"1\n1 1", kCartesian + "(1.41,45.1715)\n"},
                   {"1\n-1 -1", kCartesian + "(1.41,225.171)\n"},
                   {"1\n1 -1", kCartesian + "(1.41,314.829)\n"},

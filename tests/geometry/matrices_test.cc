@@ -31,6 +31,12 @@ TEST(Item15Matrices, Dialogues) {
       {"3\n2 3 3 2\n1 2 3 4 5 6\n1 2 3 4 5 6", kOrders + "Answer=22 Answer=28 \nAnswer=49 Answer=64 \n"},
       {"3\n2 2 2 3\n1 2 3 4\n1 2 3 4 5 6", kOrders + "Answer=9 Answer=12 Answer=15 \nAnswer=19 Answer=26 Answer=33 \n"},
       {"3\n2 3\n2 3", kOrders + "Matrix multiplication not possible\n"},
+      // A product's entry is held in double after each term: 2^64 + 1 rounds
+      // to 2^64 and the last term leaves 0, where 2^64 + 4096 is a double and
+      // stays. A first term past the double range stays infinite.
+      {"3\n1 3 3 1\n4294967296 1 4294967296\n4294967296 1 -4294967296", kOrders + "Answer=0 \n"},
+      {"3\n1 3 3 1\n4294967296 4096 4294967296\n4294967296 1 -4294967296", kOrders + "Answer=4096 \n"},
+      {"3\n1 2 2 1\n1e200 1e200\n1e200 -1e200", kOrders + "Answer=inf \n"},
       {"3\n1 2 2 1\n-" + kP29 + " " + kP30 + "\n1 " + kP30, kOrders + "Answer=8.67362e-019 \n"},
       // Orders of zero or less hold nothing; a result without entries prints nothing.
       {"1\n0 3 0 3", kOrders + "Enter matrix a\nEnter matrix b\n"},
@@ -44,6 +50,12 @@ TEST(Item15Matrices, Dialogues) {
       {"4\n1\n1 2 3 4", kDeterminantTypes + "give elements\nAnswer=-2"},
       {"4\n1\n" + kP30 + " " + kP29 + " 1 " + kP30, kDeterminantTypes + "give elements\nAnswer=8.67362e-019"},
       {"4\n2\n1 2 3 4 5 6 7 8 9", kDeterminantTypes + "Give elements\nAnswer=0"},
+      // The minors of a 3 x 3 determinant in extended precision too: (1 + 2^-30)^2
+      // - (1 + 2^-29) is 2^-60, 0 if a product were rounded to double.
+      {"4\n2\n1 0 0\n0 " + kP30 + " " + kP29 + "\n0 1 " + kP30, kDeterminantTypes + "Give elements\nAnswer=8.67362e-019"},
+      // Products past the double range cancel before the one rounding to double.
+      {"4\n1\n1e200 1e200 1e200 1e200", kDeterminantTypes + "give elements\nAnswer=0"},
+      {"4\n1\n1e200 0 0 1e200", kDeterminantTypes + "give elements\nAnswer=inf"},
       {"4\n2\n1 0 0 0 1 0 0 0 1", kDeterminantTypes + "Give elements\nAnswer=1"},
       {"4\n2\n2 -3 1 2 0 -1 1 4 5", kDeterminantTypes + "Give elements\nAnswer=49"},
       {"4\n3", kDeterminantTypes + "Wrong choice\n"},

@@ -28,6 +28,12 @@ TEST(Item20Plane, Equations) {
                   // The constant is taken at the third point: at the first it would be 0. The
                   // product 1e16 x 1e16 is rounded to double in B but not in the sum.
                   {"2\n0 0 0\n1e16 1 0\n0 1 1e16", kThreePoints + "(1e+016)x+(-1e+032)y+(1e+016)z=-5.36562e+015\n"},
+                  // The constant adds the products from left to right in extended
+                  // precision: 2^64 + 1 rounds to 2^64, 2^64 + 2 does not.
+                  {"1\n4294967296 1 4294967296\n4294967296 1 -4294967296",
+                   kNormalPoint + "(4.29497e+009)x+(1)y+(4.29497e+009)z=0\n"},
+                  {"1\n4294967296 2 4294967296\n4294967296 1 -4294967296",
+                   kNormalPoint + "(4.29497e+009)x+(2)y+(4.29497e+009)z=2\n"},
                   {"3", kPlaneForms},
                   {"1\n(1,2,3)", kPlaneForms + "Give direction ratio of normal of the plane:\nWrong input\n"},
               });

@@ -78,6 +78,28 @@ TEST(Item7InverseTrigonometric, LargeNumbers) {
   for (const Case& c : cases) EXPECT_EQ(inverse(c.row, c.v), expected(c.row, c.value)) << c.v << " row " << c.row;
 }
 
+TEST(Item7InverseTrigonometric, RangeChecksOnTheExtendedValue) {
+  // The neighbours of 1 and -1 in extended precision, 1 + 2^-63 and 1 - 2^-64,
+  // are refused or taken as they are, not as their double (which is 1).
+  const char* const no = nullptr;
+  struct Case {
+    int row;
+    const char* v;
+    const char* value;
+  } cases[] = {
+      {1, "1.0000000000000000001084202172485504434", no},
+      {2, "-1.0000000000000000001084202172485504434", no},
+      {5, "0.99999999999999999994578989137572477829", no},
+      {6, "-0.99999999999999999994578989137572477829", no},
+      // At 1 and -1 the root of 1 - 1/v^2 is 0, whose arcsine is 0.
+      {5, "1", "0"},
+      {5, "-1", "180"},
+      {6, "1", "90"},
+      {6, "-1", "-90"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(inverse(c.row, c.v), expected(c.row, c.value)) << c.v << " row " << c.row;
+}
+
 TEST(Item7InverseTrigonometric, OtherChoicesStillReadTheNumber) {
   EXPECT_EQ(dialogue("7\n7\n0.5"), kRows);
   EXPECT_EQ(dialogue("7\n0\n2"), kRows);

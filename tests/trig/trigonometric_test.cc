@@ -86,6 +86,26 @@ TEST(Item6Trigonometric, HugeAngles) {
   }
 }
 
+TEST(Item6Trigonometric, WholeTurnsTakenOffBeforeTangentAndCosecant) {
+  struct Case {
+    int row;
+    const char* angle;
+    const char* value;
+  } cases[] = {
+      // 360 is taken as it is, the float above it less one turn: 2^-15 degrees.
+      {3, "360", "0"},
+      {3, "360.000030517578125", "5.32632e-007"},
+      // 720 comes to 0, the float below it to 360 - 2^-14.
+      {5, "720", "inf"},
+      {5, "719.99993896484375", "-938734"},
+      // 2^62 lies 184 degrees past whole turns, found in extended precision
+      // (in single precision the turns would take the whole angle).
+      {3, "4611686018427387904", "0.0704611"},
+      {5, "4611686018427387904", "-14.3356"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(trig(c.row, c.angle), expected(c.row, c.value)) << c.angle << " row " << c.row;
+}
+
 TEST(Item6Trigonometric, QuadrantOfLargeAnglesFromTheirExactRemainder) {
   struct Case {
     const char* angle;

@@ -1,0 +1,496 @@
+// Reals typed as very long tokens: read to the correctly rounded value on
+// each side of the rounding boundaries of single, double and extended
+// precision, however many digits they have, and in flat memory.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bits.h"
+#include "console/channel.h"
+#include "console/random_token.h"
+#include "console/console.h"
+#include "program.h"
+
+namespace {
+
+// The longest tokens of the suite, 10^7 digits (10^6 under an emulator);
+// SCICALC_LONG_TOKEN_DIGITS sets it (make long-tokens reads 10^9 digits).
+std::size_t longest_token() {
+  const char* set = std::getenv("SCICALC_LONG_TOKEN_DIGITS");
+  if (set != nullptr && *set != '\0') return std::strtoull(set, nullptr, 10);
+  return SCICALC_RUNNER[0] != '\0' ? 1'000'000 : 10'000'000;
+}
+
+// Input made piece by piece as it is read, never held whole: texts, and runs
+// of one character.
+class GeneratedInput {
+ public:
+  GeneratedInput& text(std::string s) {
+    pieces_.push_back({std::move(s), 0});
+    return *this;
+  }
+  GeneratedInput& run(char c, std::size_t count) {
+    pieces_.push_back({std::string(1, c), count});
+    return *this;
+  }
+  // Copies up to `room` bytes of what comes next into `to`; 0 at the end.
+  std::size_t next(char* to, std::size_t room) {
+    std::size_t done = 0;
+    while (done < room && piece_ < pieces_.size()) {
+      const Piece& p = pieces_[piece_];
+      const std::size_t size = p.count != 0 ? p.count : p.text.size();
+      const std::size_t n = std::min(room - done, size - at_);
+      if (p.count != 0) {
+        std::memset(to + done, p.text[0], n);
+      } else {
+        std::memcpy(to + done, p.text.data() + at_, n);
+      }
+      done += n;
+      at_ += n;
+      if (at_ == size) {
+        ++piece_;
+        at_ = 0;
+      }
+    }
+    return done;
+  }
+  std::string whole() {
+    std::string all;
+    char buffer[1 << 16];
+    for (std::size_t n; (n = next(buffer, sizeof buffer)) != 0;) all.append(buffer, n);
+    return all;
+  }
+
+ private:
+  struct Piece {
+    std::string text;
+    std::size_t count;  // a run of text[0], or 0 for the text itself
+  };
+  std::vector<Piece> pieces_;
+  std::size_t piece_ = 0;
+  std::size_t at_ = 0;
+};
+
+// The console's input over a GeneratedInput, in blocks of 64 KiB or smaller.
+class GeneratedSource : public console::Source {
+ public:
+  explicit GeneratedSource(GeneratedInput& input, std::size_t block = sizeof buffer_)
+      : input_(input), block_(block) {
+    next = end = buffer_;
+  }
+  bool fill() override {
+    next = buffer_;
+    end = buffer_ + input_.next(buffer_, block_);
+    return end != next;
+  }
+
+ private:
+  GeneratedInput& input_;
+  std::size_t block_;
+  char buffer_[1 << 16];
+};
+
+// Output that goes nowhere.
+class NoSink : public console::Sink {
+ public:
+  void put(const char*, std::size_t) override {}
+  void flush() override {}
+};
+
+// Decimal digits of odd x 5^k: the halfway point odd x 2^-k is those digits
+// times 10^-k. Worked out here by schoolbook multiplication in base 10^9.
+std::string digits_of(int two_power, int plus_or_minus_one, int k) {
+  std::vector<std::uint64_t> limbs{1};
+  auto times = [&limbs](std::uint64_t factor) {
+    std::uint64_t carry = 0;
+    for (std::uint64_t& limb : limbs) {
+      const std::uint64_t v = limb * factor + carry;
+      limb = v % 1'000'000'000;
+      carry = v / 1'000'000'000;
+    }
+    while (carry != 0) {
+      limbs.push_back(carry % 1'000'000'000);
+      carry /= 1'000'000'000;
+    }
+  };
+  for (int i = 0; i < two_power; ++i) times(2);
+  limbs[0] += plus_or_minus_one;  // 2^n is even and at least 2: no borrow or carry past limb 0
+  for (int i = 0; i < k; ++i) times(5);
+  std::string text = std::to_string(limbs.back());
+  for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+    std::string limb = std::to_string(limbs[i]);
+    text += std::string(9 - limb.size(), '0') + limb;
+  }
+  return text;
+}
+
+// A rounding boundary: the halfway point (2^n +- 1) x 2^-k between two
+// neighbours of a format, given by their encodings.
+template <typename Bits>
+struct Boundary {
+  const char* name;
+  int two_power, plus_or_minus_one, k;
+  Bits lower, upper, even;
+};
+
+// The x87 encoding of an extended value.
+struct Encoding {
+  std::uint16_t sign_exponent;
+  std::uint64_t significand;
+  bool operator==(const Encoding& o) const {
+    return sign_exponent == o.sign_exponent && significand == o.significand;
+  }
+};
+
+Encoding encoding_of(extended x) {
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  extended::Encoding e = x.encoding();
+  return {e.sign_exponent, e.significand};
+#else
+  Encoding e{};
+  std::memcpy(&e.significand, &x, 8);
+  std::memcpy(&e.sign_exponent, reinterpret_cast<const char*>(&x) + 8, 2);
+  return e;
+#endif
+}
+
+std::ostream& operator<<(std::ostream& out, const Encoding& e) {
+  return out << std::hex << e.sign_exponent << ':' << e.significand << std::dec;
+}
+
+const Boundary<std::uint32_t> kFloatBoundaries[] = {
+    // 1 + 2^-24, between 1 and 1 + 2^-23: to 1, the even one.
+    {"1 + 2^-24", 24, 1, 24, 0x3f800000, 0x3f800001, 0x3f800000},
+    // (2^25 - 1) x 2^-150, just below 2^-125: its 113 digits are the float's longest.
+    {"(2^25 - 1) x 2^-150", 25, -1, 150, 0x00ffffff, 0x01000000, 0x01000000},
+    // Half the least subnormal: to 0.
+    {"2^-150", 0, 0, 150, 0x00000000, 0x00000001, 0x00000000},
+};
+const Boundary<std::uint64_t> kDoubleBoundaries[] = {
+    {"1 + 2^-53", 53, 1, 53, 0x3ff0000000000000, 0x3ff0000000000001, 0x3ff0000000000000},
+    {"(2^54 - 1) x 2^-1075", 54, -1, 1075, 0x001fffffffffffff, 0x0020000000000000, 0x0020000000000000},
+    {"2^-1075", 0, 0, 1075, 0x0000000000000000, 0x0000000000000001, 0x0000000000000000},
+};
+const Boundary<Encoding> kExtendedBoundaries[] = {
+    {"1 + 2^-64", 64, 1, 64, {0x3fff, 0x8000000000000000}, {0x3fff, 0x8000000000000001}, {0x3fff, 0x8000000000000000}},
+    // Its 11515 significant digits are the most any boundary of the three formats has.
+    {"(2^65 - 1) x 2^-16446", 65, -1, 16446, {0x0001, 0xffffffffffffffff}, {0x0002, 0x8000000000000000},
+     {0x0002, 0x8000000000000000}},
+    {"2^-16446", 0, 0, 16446, {0x0000, 0}, {0x0000, 1}, {0x0000, 0}},
+};
+
+enum class Side { below, on, above };
+const char* const kSideNames[] = {"below", "on", "above"};
+
+// The halfway point's digits D (value D x 10^-k) typed in one of three
+// shapes, about `length` characters long, exactly on the point or a last
+// digit 1 above or below it far down the token:
+// - fraction: D with its point (0.000D where it is below 1), then 000...0, with
+//   1 at the end (above), or D - 1 then 999...9 (below);
+// - whole: D000...0e-K, the same digits before the point and the exponent to match;
+// - padded: 000...0D e-000...0K, leading zeros and a long exponent.
+enum class Shape { fraction, whole, padded };
+const char* const kShapeNames[] = {"fraction", "whole", "padded"};
+
+GeneratedInput boundary_token(const std::string& d, int k, Shape shape, Side side, std::size_t length) {
+  std::string digits = d;
+  char tail = '0';
+  if (side == Side::below) {
+    digits.back() = static_cast<char>(digits.back() - 1);  // D ends in 5
+    tail = '9';
+  }
+  const std::size_t rest = length > d.size() + 20 ? length - d.size() - 20 : 1;
+  GeneratedInput in;
+  switch (shape) {
+    case Shape::fraction:
+      if (d.size() > static_cast<std::size_t>(k)) {
+        const std::size_t point = d.size() - static_cast<std::size_t>(k);
+        in.text(digits.substr(0, point) + "." + digits.substr(point));
+      } else {
+        in.text("0.").run('0', static_cast<std::size_t>(k) - d.size()).text(digits);
+      }
+      in.run(tail, rest);
+      if (side == Side::above) in.text("1");
+      break;
+    case Shape::whole: {
+      in.text(digits).run(tail, rest);
+      if (side == Side::above) in.text("1");
+      const std::size_t places = static_cast<std::size_t>(k) + rest + (side == Side::above ? 1 : 0);
+      in.text("e-" + std::to_string(places));
+      break;
+    }
+    case Shape::padded:
+      in.run('0', rest / 2).text(digits + (side == Side::below ? "9" : side == Side::above ? "1" : "0"));
+      in.text("e-").run('0', rest / 2).text(std::to_string(k + 1));
+      break;
+  }
+  in.text(" 7\n");  // what the next read must find
+  return in;
+}
+
+// Reads one real of type T by the console's dialogue read from `input`,
+// then the whole number after it, which must be the 7 that follows the token.
+template <typename T, typename Read>
+T read_through_console(GeneratedInput& input, Read read) {
+  GeneratedSource source(input);
+  NoSink sink;
+  console::Setup setup{nullptr, nullptr, false, console::ExponentDigits::three};
+  setup.source = &source;
+  setup.sink = &sink;
+  console::attach(setup);
+  T value{};
+  EXPECT_TRUE(read(value));
+  int after = 0;
+  EXPECT_TRUE(console::read_int(after));
+  EXPECT_EQ(after, 7) << "the read took the wrong characters";
+  return value;
+}
+
+std::uint32_t bits(float v) { return bits_of(v); }
+std::uint64_t bits(double v) { return bits_of(v); }
+Encoding bits(extended v) { return encoding_of(v); }
+
+// Every boundary in every shape on every side, at lengths from 10^3 to the
+// longest, through the console's read: the value on the even neighbour, above
+// on the upper one, below on the lower one. Up to 10^5 the same token through
+// the stream's own extraction gives the same bits (where the type is the
+// C++ type the stream reads).
+template <typename T, typename Bits, std::size_t N, typename Read>
+void check_boundaries(const Boundary<Bits> (&boundaries)[N], Read read) {
+  for (const Boundary<Bits>& b : boundaries) {
+    const std::string d = digits_of(b.two_power, b.plus_or_minus_one, b.k);
+    for (std::size_t length = 1000; length <= longest_token(); length *= 10) {
+      for (Shape shape : {Shape::fraction, Shape::whole, Shape::padded}) {
+        for (Side side : {Side::below, Side::on, Side::above}) {
+          const Bits want = side == Side::below ? b.lower : side == Side::above ? b.upper : b.even;
+          GeneratedInput input = boundary_token(d, b.k, shape, side, length);
+          const Bits got = bits(read_through_console<T>(input, read));
+          EXPECT_EQ(got, want) << b.name << ", " << kShapeNames[static_cast<int>(shape)] << ", "
+                               << kSideNames[static_cast<int>(side)] << ", " << length << " characters";
+          if constexpr (!std::is_class_v<T>) {
+            if (length <= 100000) {
+              std::istringstream stream(boundary_token(d, b.k, shape, side, length).whole());
+              stream.imbue(std::locale::classic());
+              T extracted{};
+              stream >> extracted;
+              EXPECT_EQ(bits(extracted), want) << b.name << " by the stream, " << length << " characters";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+TEST(LongTokens, RoundToTheSameSideOfEveryBoundaryAsTheirValue) {
+  check_boundaries<float>(kFloatBoundaries, [](float& v) { return console::read_single(v); });
+  check_boundaries<double>(kDoubleBoundaries, [](double& v) { return console::read_double(v); });
+  check_boundaries<extended>(kExtendedBoundaries, [](extended& v) { return console::read_extended(v); });
+}
+
+// Short tokens of every shape, arriving one character at a time so that no
+// read in place takes them: the bounded reading gives the stream's answer.
+TEST(LongTokens, ShortTokensReadAsTheStreamReadsThem) {
+  std::uint64_t state = 0x2545f4914f6cdd1dULL;
+  int numbers = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string token = random_token(state);
+    auto check = [&](auto zero, auto read) {
+      using T = decltype(zero);
+      GeneratedInput input;
+      input.text(token);
+      GeneratedSource source(input, 1);
+      NoSink sink;
+      console::Setup setup{nullptr, nullptr, false, console::ExponentDigits::three};
+      setup.source = &source;
+      setup.sink = &sink;
+      console::attach(setup);
+      T value{};
+      const bool got = read(value);
+      std::istringstream stream(token);
+      stream.imbue(std::locale::classic());
+      T extracted{};
+      const bool want = static_cast<bool>(stream >> extracted);
+      EXPECT_EQ(got, want) << "[" << token << "]";
+      if (got && want) {
+        EXPECT_EQ(bits(value), bits(extracted)) << "[" << token << "]";
+      }
+      numbers += got;
+    };
+    check(0.0f, [](float& v) { return console::read_single(v); });
+    check(0.0, [](double& v) { return console::read_double(v); });
+#if !defined(SCICALC_PORTABLE_EXTENDED) || !SCICALC_PORTABLE_EXTENDED
+    check(0.0L, [](long double& v) { return console::read_extended(v); });
+#endif
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(numbers, 10000);
+}
+
+TEST(LongTokens, ExponentsPastTheRangeSaturate) {
+  struct Case {
+    std::string before;
+    std::size_t zeros;
+    std::string after;
+    bool number;      // read as a number, or refused as out of range
+    double value;
+  };
+  const Case cases[] = {
+      {"1", 100000, "", false, 0},                   // 10^100000: too large
+      {"0.", 100000, "1", true, 0},                  // 10^-100001: 0
+      {"-0.", 100000, "1", true, -0.0},              // and -0
+      {"1e", 100000, "400", false, 0},               // an exponent with 10^5 leading zeros
+      {"1e-", 100000, "400", true, 0},
+      {"1e99999999999999999999999", 0, "", false, 0},
+      {"1e-99999999999999999999999", 0, "", true, 0},
+      {"0", 100000, "e99999999999999999999999", true, 0},  // 0 whatever its exponent
+      {"1", 100000, "e-100000", true, 1},             // and the point moved back
+      {"0.", 100000, "1e100001", true, 1},
+  };
+  for (const Case& c : cases) {
+    GeneratedInput input;
+    input.text(c.before).run('0', c.zeros).text(c.after + " 7\n");
+    GeneratedSource source(input);
+    NoSink sink;
+    console::Setup setup{nullptr, nullptr, false, console::ExponentDigits::three};
+    setup.source = &source;
+    setup.sink = &sink;
+    console::attach(setup);
+    double value = 12345;
+    EXPECT_EQ(console::read_double(value), c.number) << c.before << " " << c.zeros << " " << c.after;
+    if (c.number) {
+      EXPECT_EQ(bits_of(value), bits_of(c.value)) << c.before << " " << c.zeros << " " << c.after;
+      int after = 0;
+      EXPECT_TRUE(console::read_int(after));
+      EXPECT_EQ(after, 7);
+    }
+  }
+}
+
+namespace {
+
+// The peak resident memory, in KiB, of the process `pid` so far: that of
+// its own program, counted afresh from its start.
+long peak_of(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// Runs the program as a process with `input` streamed into its standard
+// input, waits for the menu after the dialogue, takes the program's peak
+// memory then, and ends it with -1. Returns what it wrote and the peak.
+std::pair<std::string, long> run_program(GeneratedInput& input) {
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) return {"pipe failed", 0};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    close(in[0]);
+    close(in[1]);
+    close(out[0]);
+    close(out[1]);
+    exec_program();
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  auto write_all = [](int fd, const char* data, std::size_t size) {
+    for (std::size_t at = 0; at < size;) {
+      ssize_t w = write(fd, data + at, size - at);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      at += static_cast<std::size_t>(w);
+    }
+    return true;
+  };
+  std::thread writer([&] {
+    static char buffer[1 << 16];
+    for (std::size_t n; (n = input.next(buffer, sizeof buffer)) != 0;) {
+      if (!write_all(in[1], buffer, n)) return;
+    }
+  });
+  std::string output;
+  long peak = -1;
+  const std::string prompt = "ENTER THE OPERATION TO BE PERFORMED\n";
+  char buffer[1 << 16];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    output.append(buffer, static_cast<std::size_t>(got));
+    const std::size_t first = output.find(prompt);
+    if (peak < 0 && first != std::string::npos && output.find(prompt, first + 1) != std::string::npos) {
+      // The second menu: the dialogue is over and the program waits for input.
+      writer.join();
+      peak = peak_of(pid);
+      write_all(in[1], "-1\n", 3);
+      close(in[1]);
+    }
+  }
+  if (peak < 0) {
+    writer.join();
+    close(in[1]);
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return {output, peak};
+}
+
+}  // namespace
+
+// The menu's read and each dialogue read, given a token of the longest
+// length, write what they write for the same number typed short, and the
+// program's peak memory stays within 1 MiB of that of the short run (8 MiB
+// under an emulator, whose own memory is counted too).
+TEST(LongTokens, ProgramReadsThemInFlatMemory) {
+  std::signal(SIGPIPE, SIG_IGN);
+  const std::size_t n = longest_token();
+  struct Case {
+    const char* read;
+    std::string before, after, short_form;  // the token is before, n zeros, after
+  };
+  const std::string e = "e-" + std::to_string(n + 1);
+  const Case cases[] = {
+      {"menu (whole number)", "", "3 2", "3 2"},
+      {"whole number", "1 ", "5", "1 5"},
+      {"single", "6 1 3", e, "6 1 0.3"},
+      {"double", "3 2", e, "3 0.2"},
+      {"extended", "7 1 0.5", "", "7 1 0.5"},
+  };
+  for (const Case& c : cases) {
+    GeneratedInput short_input;
+    short_input.text(c.short_form + "\n");
+    const auto [want, short_peak] = run_program(short_input);
+    GeneratedInput long_input;
+    long_input.text(c.before).run('0', n).text(c.after + "\n");
+    const auto [got, long_peak] = run_program(long_input);
+    EXPECT_EQ(got, want) << c.read;
+    ASSERT_GT(short_peak, 0) << "no peak memory in /proc";
+    EXPECT_LE(long_peak, short_peak + (SCICALC_RUNNER[0] != '\0' ? 8192 : 1024)) << c.read << ": peak " << long_peak << " KiB for " << n
+                                            << " digits, " << short_peak << " KiB for a short token";
+    std::printf("%-20s %zu digits: peak %ld KiB (short token: %ld KiB)\n", c.read, n, long_peak, short_peak);
+  }
+}
