@@ -1,6 +1,5 @@
 #include "console/extraction.h"
 
-#include <locale.h>
 
 #include <cstdlib>
 #include <istream>
@@ -65,28 +64,16 @@ Extraction extract(Source& source, T& value) {
 // conversion does not take whole reads as 0, one beyond the range as the
 // largest value of its sign, and both fail.
 
-// The "C" locale, made once; should it not be made, the C library's own
-// functions read in the locale the program never changes from "C".
-locale_t c_locale() {
-  static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return locale;
-}
-bool have_c_locale() { return c_locale() != static_cast<locale_t>(0); }
-
-void convert(const char* text, float& value) {
-  value = have_c_locale() ? strtof_l(text, nullptr, c_locale()) : std::strtof(text, nullptr);
-}
-void convert(const char* text, double& value) {
-  value = have_c_locale() ? strtod_l(text, nullptr, c_locale()) : std::strtod(text, nullptr);
-}
+// The bounded text holds digits, a sign and an exponent but never a decimal
+// point, so no locale can change how the C library reads it.
+void convert(const char* text, float& value) { value = std::strtof(text, nullptr); }
+void convert(const char* text, double& value) { value = std::strtod(text, nullptr); }
 bool is_infinite(double value) { return value - value != 0; }
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 void convert(const char* text, extended& value) { value = extended::from_decimal(text); }
 bool is_infinite(const extended& value) { return value.is_infinite(); }
 #else
-void convert(const char* text, long double& value) {
-  value = have_c_locale() ? strtold_l(text, nullptr, c_locale()) : std::strtold(text, nullptr);
-}
+void convert(const char* text, long double& value) { value = std::strtold(text, nullptr); }
 bool is_infinite(long double value) { return value - value != 0; }
 #endif
 
