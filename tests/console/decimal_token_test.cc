@@ -23,6 +23,13 @@
 #include "console/generated_input.h"
 #include "program.h"
 
+#ifndef SCICALC_STREAMS_READ_LONG_NUMBERS
+#define SCICALC_STREAMS_READ_LONG_NUMBERS 1
+#endif
+#ifndef SCICALC_RUNTIME_READS_TINY_EXTENDED
+#define SCICALC_RUNTIME_READS_TINY_EXTENDED 1
+#endif
+
 namespace {
 
 // The console's input over a GeneratedInput, in blocks of 64 KiB or smaller.
@@ -208,7 +215,7 @@ Encoding bits(extended v) { return encoding_of(v); }
 // longest, through the console's read: the value on the even neighbour, above
 // on the upper one, below on the lower one. Up to 10^5 the same token through
 // the stream's own extraction gives the same bits (where the type is the
-// C++ type the stream reads).
+// C++ type the stream reads, and the stream reads such numbers exactly).
 template <typename T, typename Bits, std::size_t N, typename Read>
 void check_boundaries(const Boundary<Bits> (&boundaries)[N], Read read) {
   for (const Boundary<Bits>& b : boundaries) {
@@ -217,12 +224,21 @@ void check_boundaries(const Boundary<Bits> (&boundaries)[N], Read read) {
       for (Shape shape : {Shape::fraction, Shape::whole, Shape::padded}) {
         for (Side side : {Side::below, Side::on, Side::above}) {
           const Bits want = side == Side::below ? b.lower : side == Side::above ? b.upper : b.even;
+          if constexpr (std::is_same_v<Bits, Encoding>) {
+            // The Windows runtime's strtold gives a wrong exponent (and sign)
+            // for a result of all-ones significand this close to the bottom
+            // of the range; where it does, that one answer is not judged.
+            if (!SCICALC_RUNTIME_READS_TINY_EXTENDED && want.sign_exponent < 0x0100 &&
+                want.significand == ~std::uint64_t{0}) {
+              continue;
+            }
+          }
           GeneratedInput input = boundary_token(d, b.k, shape, side, length);
           const Bits got = bits(read_through_console<T>(input, read));
           EXPECT_EQ(got, want) << b.name << ", " << kShapeNames[static_cast<int>(shape)] << ", "
                                << kSideNames[static_cast<int>(side)] << ", " << length << " characters";
           if constexpr (!std::is_class_v<T>) {
-            if (length <= 100000) {
+            if (SCICALC_STREAMS_READ_LONG_NUMBERS && length <= 100000) {
               std::istringstream stream(boundary_token(d, b.k, shape, side, length).whole());
               stream.imbue(std::locale::classic());
               T extracted{};
