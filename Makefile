@@ -118,8 +118,9 @@ cross-i686:
 # Cross-built for 64-bit Windows with mingw-w64, static: build-windows/scicalc.exe.
 # `make cross-windows` then runs the whole suite under Wine and DIALOGUES
 # random dialogues of every item, which must come out byte for byte as from
-# this machine's build; `make package-windows` zips the program with LICENSE
-# and a plain-text manual (scicalc-VERSION-win64.zip).
+# this machine's build; `make package-windows` zips the program with LICENSE,
+# the notices of the libraries linked into it and a plain-text manual
+# (scicalc-VERSION-win64.zip).
 WINDOWS_BUILD ?= build-windows
 windows_configure = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DBUILD_TESTING=$(1)

@@ -5,22 +5,39 @@
 # taken from that package's copyright file and Debian's common licences.
 #
 #   cmake -DMAP=scicalc.map -DOUTPUT=NOTICES -DARCH=amd64 [-DTARGET_ROOT=DIR]
+#         [-DLICENCE_FILE=LICENSE.txt] [-DBUILD_COMMAND="make windows"]
 #         -P packaging/notices.cmake
 #
 # TARGET_ROOT is a cross build's private root of unpacked packages, whose
-# versions its .packages file lists.
+# versions its .packages file lists. LICENCE_FILE is where scicalc's own
+# licence is beside the program (the copyright file), BUILD_COMMAND how the
+# program is built from its source (scripts/setup && make build).
 cmake_minimum_required(VERSION 3.16)
 
-# Each component: the archives that are its code; name; Debian binary package
-# holding them, where dpkg cannot tell; licence; upstream; Debian source
-# package; the licences whose full texts its copyright file leaves to
-# /usr/share/common-licenses, and which the notices therefore carry.
-set(components glibc gcc libedit ncurses libbsd libmd mpfr gmp)
-set(glibc_archives "^lib(c|m|m-[0-9.]+|pthread|dl|rt|c_nonshared)\\.a$")
+# Each component: the archives (and start-up objects) that are its code; name;
+# Debian binary package holding them, where dpkg cannot tell; licence;
+# upstream; Debian source package; the licences whose full texts its copyright
+# file leaves to /usr/share/common-licenses, and which the notices therefore
+# carry. A component with a list of packages (<component>_packages, a regular
+# expression) takes only the archives dpkg says one of those packages holds:
+# mingw-w64's libpthread.a is winpthreads, not glibc's. An archive goes to the
+# first component that takes it: winpthreads, then the rest of mingw-w64.
+set(components winpthreads mingw_w64 glibc gcc libedit ncurses libbsd libmd mpfr gmp)
+set(winpthreads_archives "^lib(win)?pthread\\.a$")
+set(winpthreads_packages "^mingw-w64-.*-dev$")
+set(winpthreads "winpthreads, mingw-w64's POSIX threads library, beneath libstdc++'s threads and locks" mingw-w64-x86-64-dev
+    "MIT (expat), what it takes from its pthread.h BSD-3-Clause (Lockless Inc.) (see its copyright file)"
+    "https://www.mingw-w64.org/" mingw-w64 "")
+set(mingw_w64_archives "\\.(a|o)$")
+set(mingw_w64_packages "^mingw-w64-.*-dev$")
+set(mingw_w64 "mingw-w64's run-time library: the start-up code, the C functions beside msvcrt's (libmingw32, libmingwex) and the import libraries of the system's DLLs" mingw-w64-x86-64-dev
+    "ZPL-2.1, the start-up code and the headers public domain, the number conversions (gdtoa, mingw_pformat) under Lucent Technologies' and David M. Gay's permissive licences (see its copyright file)"
+    "https://www.mingw-w64.org/" mingw-w64 "")
+set(glibc_archives "^(lib(c|m|m-[0-9.]+|pthread|dl|rt|c_nonshared)\\.a|[Sr]?crt1\\.o|crt[in]\\.o)$")
 set(glibc "GNU C Library (glibc), the C library and its start-up code" libc6-dev
     "LGPL-2.1-or-later, a few files under other free licences (see its copyright file)"
     "https://sourceware.org/glibc/" glibc "LGPL-2.1 GPL-2")
-set(gcc_archives "^lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh)\\.a$")
+set(gcc_archives "^(lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh)\\.a|crt(begin|end)[ST]?\\.o)$")
 set(gcc "GCC's C++ library (libstdc++) and run-time support (libgcc)" libstdc++-12-dev
     "GPL-3.0-or-later with the GCC Runtime Library Exception 3.1"
     "https://gcc.gnu.org/" gcc-12 GPL-3)
@@ -54,29 +71,51 @@ foreach(variable MAP OUTPUT ARCH)
     message(FATAL_ERROR "notices.cmake needs -D${variable}=")
   endif()
 endforeach()
+if(NOT LICENCE_FILE)
+  set(LICENCE_FILE "the copyright file")
+endif()
+if(NOT BUILD_COMMAND)
+  set(BUILD_COMMAND "scripts/setup && make build")
+endif()
 
 # The archives the map shows members taken from (a line that starts with an
-# archive's path and the member in parentheses), this project's own left out.
+# archive's path and the member in parentheses), then the objects it loads
+# whole (the start-up code), this project's own left out: whatever lies in the
+# build tree, where the map is and from where the linker's relative paths go.
+get_filename_component(build_tree "${MAP}" DIRECTORY)
+get_filename_component(build_tree "${build_tree}" REALPATH)
 file(STRINGS ${MAP} lines REGEX "^[^ ]+\\.a\\(")
+file(STRINGS ${MAP} objects REGEX "^LOAD [^ ]+\\.o$")
+list(APPEND lines ${objects})
 set(archives "")
 foreach(line IN LISTS lines)
-  string(REGEX REPLACE "\\(.*$" "" path "${line}")
-  get_filename_component(path "${path}" REALPATH)
-  get_filename_component(name "${path}" NAME)
-  if(NOT name MATCHES "^libscicalc")
+  string(REGEX REPLACE "^LOAD |\\(.*$" "" path "${line}")
+  get_filename_component(path "${path}" REALPATH BASE_DIR "${build_tree}")
+  string(FIND "${path}" "${build_tree}/" in_tree)
+  if(NOT in_tree EQUAL 0)
     list(APPEND archives ${path})
   endif()
 endforeach()
 list(REMOVE_DUPLICATES archives)
 
 # Which component each archive belongs to; one the table lacks gets an entry
-# of its own, named after its Debian package.
+# of its own, named after the archive.
 set(found "")
 foreach(path IN LISTS archives)
   get_filename_component(name "${path}" NAME)
+  # The package dpkg says holds it, kept for its entry below.
+  execute_process(COMMAND dpkg-query -S ${path} OUTPUT_VARIABLE holder OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    set(holder "")
+  endif()
+  string(MAKE_C_IDENTIFIER "${path}" key)
+  set(dpkg_${key} "${holder}")
+  string(REGEX REPLACE "[:,].*$" "" holder "${holder}")
   set(owner "")
   foreach(component IN LISTS components)
-    if(name MATCHES "${${component}_archives}")
+    if(name MATCHES "${${component}_archives}" AND
+       (NOT DEFINED ${component}_packages OR holder MATCHES "${${component}_packages}"))
       set(owner ${component})
       break()
     endif()
@@ -84,6 +123,8 @@ foreach(path IN LISTS archives)
   if(NOT owner)
     set(owner "other_${name}")
     string(MAKE_C_IDENTIFIER "${owner}" owner)
+    string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" ${owner}_archives "${name}")
+    set(${owner}_archives "^${${owner}_archives}$")
     set(${owner} "${name}" "" "see its copyright file" "" "" "")
     list(APPEND components ${owner})
     message(WARNING "${name} is linked into the program but packaging/notices.cmake does not describe it")
@@ -95,13 +136,15 @@ endforeach()
 set(text "Notices of the components linked into this scicalc program\n")
 string(APPEND text "============================================================\n\n")
 string(APPEND text "This build of scicalc is a statically linked program: besides scicalc's own\n"
-                   "code (MIT licence, see the copyright file) it holds parts of the libraries\n"
-                   "below, each under its own licence. Their source is where each entry says;\n"
-                   "scicalc's own source, from which the program can be built and linked again\n"
-                   "with changed or other versions of these libraries (`scripts/setup && make\n"
-                   "build`, or the object files of its build tree), is the project's repository.\n")
+                   "code (MIT licence, see ${LICENCE_FILE}) it holds parts of the libraries\n"
+                   "below, each under its own licence. Their source is where each entry says.\n"
+                   "scicalc's own source is the project's repository, from which the program\n"
+                   "can be built and linked again with changed or other versions of these\n"
+                   "libraries (or linked again from the object files of its build tree):\n\n"
+                   "    ${BUILD_COMMAND}\n")
 set(texts "")
 set(common_licences "")
+set(copyright_files "")
 foreach(component IN LISTS components)
   if(NOT component IN_LIST found)
     continue()
@@ -113,6 +156,8 @@ foreach(component IN LISTS components)
   list(GET ${component} 4 source)
   list(GET ${component} 5 common)
   set(copyright_package "")
+  set(built_using "")
+  set(own_source ${source})
   separate_arguments(common)
   list(APPEND common_licences ${common})
   # Each archive with the package and version it came from: from dpkg where
@@ -141,9 +186,9 @@ foreach(component IN LISTS components)
         set(copyright ${TARGET_ROOT}/usr/share/doc/${package}/copyright)
       endif()
     else()
-      execute_process(COMMAND dpkg-query -S ${path} OUTPUT_VARIABLE owner OUTPUT_STRIP_TRAILING_WHITESPACE
-                      ERROR_QUIET RESULT_VARIABLE status)
-      if(status EQUAL 0)
+      string(MAKE_C_IDENTIFIER "${path}" key)
+      set(owner "${dpkg_${key}}")
+      if(owner)
         # "package:arch: path", or "package: path" for a package of no
         # particular architecture (a cross compiler's).
         string(REGEX MATCH "^[^: ]+(:[a-z0-9]+)?" form "${owner}")
@@ -154,6 +199,7 @@ foreach(component IN LISTS components)
           # libraries name differently.
           execute_process(COMMAND dpkg-query -W -f=\${source:Package}=\${source:Version} ${form}
                           OUTPUT_VARIABLE source ERROR_QUIET)
+          execute_process(COMMAND dpkg-query -W -f=\${Built-Using} ${form} OUTPUT_VARIABLE built_using ERROR_QUIET)
           set(copyright /usr/share/doc/${package}/copyright)
           set(copyright_package ${package})
         endif()
@@ -171,15 +217,38 @@ foreach(component IN LISTS components)
   set(package ${copyright_package})
   string(REPLACE ";" ", " names "${names}")
   string(APPEND text "\n${name}\n  Licence: ${licence}\n  Linked from: ${names}\n")
+  # A cross compiler's libraries come from a source package of Debian's own
+  # (gcc-mingw-w64, gcc-12-cross, cross-toolchain-base) that holds no more
+  # than the packaging and builds the sources of the component's usual one,
+  # whose version the binary package's Built-Using field names
+  # ("gcc-12 (= 12.2.0-14+deb12u1)").
+  set(built_from "")
+  string(REGEX REPLACE "=.*$" "" source_name "${source}")
+  if(NOT source_name STREQUAL own_source AND built_using MATCHES "(^|, )${own_source} \\(= ([^)]+)\\)")
+    set(built_from ", which builds the sources of ${own_source} ${CMAKE_MATCH_2} (`apt-get source ${own_source}=${CMAKE_MATCH_2}`)")
+  endif()
   if(upstream)
-    string(APPEND text "  Source: ${upstream}; from Debian 12, `apt-get source ${source}`\n")
+    string(APPEND text "  Source: ${upstream}; from Debian 12, `apt-get source ${source}`${built_from}\n")
   else()
-    string(APPEND text "  Source: from Debian 12, `apt-get source ${source}`\n")
+    string(APPEND text "  Source: from Debian 12, `apt-get source ${source}`${built_from}\n")
   endif()
+  # A copyright file that covers two components (mingw-w64's) is carried once.
   if(copyright AND EXISTS ${copyright})
-    file(READ ${copyright} licence_text)
-    string(APPEND texts "\n\n==== ${name}: the copyright file of Debian's ${package} ====\n\n${licence_text}")
+    string(MAKE_C_IDENTIFIER "${copyright}" key)
+    if(NOT copyright IN_LIST copyright_files)
+      list(APPEND copyright_files ${copyright})
+      set(copyright_${key}_package ${package})
+    endif()
+    # Named in its heading by the name's first part ("winpthreads").
+    string(REGEX REPLACE "[,:].*$" "" short_name "${name}")
+    list(APPEND copyright_${key}_names "${short_name}")
   endif()
+endforeach()
+foreach(copyright IN LISTS copyright_files)
+  string(MAKE_C_IDENTIFIER "${copyright}" key)
+  string(REPLACE ";" " and " names "${copyright_${key}_names}")
+  file(READ ${copyright} licence_text)
+  string(APPEND texts "\n\n==== ${names}: the copyright file of Debian's ${copyright_${key}_package} ====\n\n${licence_text}")
 endforeach()
 list(REMOVE_DUPLICATES common_licences)
 foreach(licence IN LISTS common_licences)

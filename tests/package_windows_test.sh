@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The Windows zip built from a Windows build tree: its exact list of files,
+# notices that name each library the linker's map shows code taken from,
 # a program that needs no DLL beyond the system's own (KERNEL32 and the C
 # runtime), and that program run from the unpacked folder under Wine.
 #
@@ -24,12 +25,45 @@ trap 'rm -rf "$work"' EXIT
 
 listing=$(cd "$work" && find . -type f | sort)
 expected="./$name/LICENSE.txt
+./$name/NOTICES.txt
 ./$name/scicalc.exe
 ./$name/scicalc.txt"
 [ "$listing" = "$expected" ] || fail "the zip holds:
 $listing"
 grep -q '^NAME' "$work/$name/scicalc.txt" || fail "the manual is not in plain text"
 ! LC_ALL=C grep -q $'[\x1b\x08]' "$work/$name/scicalc.txt" || fail "the manual holds escapes or overstriking"
+
+# The notices: each component's entry, with an archive of it and the Debian
+# source packages of its source (gcc-mingw-w64's packaging builds gcc-12's
+# sources); glibc nowhere (mingw-w64's libpthread.a is
+# winpthreads); every archive outside the build tree that the map shows
+# members taken from named; the licence texts carried after the entries.
+notices=$work/$name/NOTICES.txt
+entries=$(sed '/^==== /q' "$notices")
+entry() { awk -v heading="$1" 'index($0, heading) == 1 { found = 1; print; next } found && /^  / { print; next } { found = 0 }' <<<"$entries"; }
+while IFS='|' read -r heading archive sources; do
+  text=$(entry "$heading")
+  [ -n "$text" ] || fail "the notices do not name $heading"
+  [[ $text == *"Linked from: "*"$archive (Debian package "* ]] || fail "the notices' $heading is not linked from $archive: $text"
+  for source in $sources; do
+    [[ $text == *'`apt-get source '"$source="* ]] || fail "the notices' $heading does not come from $source: $text"
+  done
+done <<'COMPONENTS'
+winpthreads,|libpthread.a|mingw-w64
+mingw-w64's run-time library|libmingwex.a|mingw-w64
+GCC's C++ library|libstdc++.a|gcc-mingw-w64 gcc-12
+COMPONENTS
+! grep -q 'GNU C Library\|^  Licence: see its copyright file$' <<<"$entries" || fail "the notices name a library wrongly or not at all"
+[ "$(grep -c '^  Source: ' <<<"$entries")" -eq "$(grep -c '^  Licence: ' <<<"$entries")" ] ||
+  fail "a component in the notices lacks its source"
+linked=$(grep '^  Linked from: ' <<<"$entries")
+for archive in $(grep -o '^[^ (]*\.a(' "$build/scicalc.map" | grep -v '^libscicalc\|^CMakeFiles/' | sed 's/($//; s|.*/||' | sort -u); do
+  grep -qF " $archive (" <<<"$linked" || fail "the notices do not name $archive, which the program holds code of"
+done
+for text in 'License: ZPL-2.1' 'License: expat' 'GCC RUNTIME LIBRARY EXCEPTION' 'GNU GENERAL PUBLIC LICENSE'; do
+  grep -q "$text" "$notices" || fail "the notices do not carry $text"
+done
+! grep -q $'\r' "$notices" || fail "the notices have CR LF line ends, the other text files LF"
 
 dlls=$("$objdump" -p "$work/$name/scicalc.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort | tr '\n' ' ')
 [ "$dlls" = "KERNEL32.dll msvcrt.dll " ] || fail "the program needs these DLLs: $dlls"
@@ -40,4 +74,4 @@ case $out in
   *"Square root of 0.25 is 0.49"*"THANKS FOR USING CALCULATOR"*) ;;
   *) fail "the unpacked program wrote: $out" ;;
 esac
-echo "$name.zip: the program, LICENSE.txt and the manual; the program runs"
+echo "$name.zip: the program, LICENSE.txt, the notices and the manual; the program runs"
