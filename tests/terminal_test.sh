@@ -182,8 +182,11 @@ start_calculator "$s"
 expect_screen "$s" "$banner
 $menu" "banner and menu at start"
 press "$s" C-d
-expect_screen "$s" "$farewell
-exit=0" "Ctrl-D leaves only the farewell on a cleared screen, exit status 0"
+expect_screen "$s" "$banner
+$menu
+^D
+$farewell
+exit=0" "Ctrl-D leaves the screen as it was, the farewell beneath, exit status 0"
 
 # The terminal's settings after the run in session $1 are those before it.
 expect_settings_kept() {
@@ -279,19 +282,7 @@ expect_screen "$s" "$farewell
 exit=0" "-1 after Ctrl-C ends as usual"
 expect_settings_kept "$s" "after Ctrl-C and -1"
 
-# Ctrl-C while a result is computed ends the program as the signal does.
-s=computing
-start_calculator "$s"
-expect_screen "$s" "$banner
-$menu" "banner and menu at start"
-type_text "$s" 11
-press "$s" Enter
-type_text "$s" "1.0000001 2147483646"
-press "$s" Enter
-sleep 0.3
-press "$s" C-c
-expect_line "$s" "exit=130" "Ctrl-C while computing ends with the status of SIGINT"
-expect_settings_kept "$s" "after Ctrl-C while computing"
+# Ctrl-C while a result is computed: tests/terminal_screen_test.sh.
 
 # A hang-up or a termination while a line is awaited.
 for signal in TERM HUP; do
@@ -307,7 +298,7 @@ $menu" "banner and menu at start"
   expect_settings_kept "$s" "after SIG$signal"
 done
 
-# TERM=dumb: no editor and not one escape byte from the program.
+# TERM=dumb: the editor still, and not one escape byte from the program.
 s=dumb
 start_calculator "$s" TERM=dumb
 expect_screen "$s" "left over from an earlier command

@@ -90,6 +90,12 @@ Read extract(T& value) {
     value = T();
     return Read::end;
   }
+  if (current.stop != nullptr && *current.stop) {
+    // The operation was asked to stop: it ends here, as at Ctrl-C in a wait.
+    value = T();
+    abandoned = true;
+    return Read::interrupted;
+  }
   bool number = false;
   if (!at_end) {
     if (!skip_blanks()) {
@@ -211,11 +217,28 @@ bool read_extended(extended& value) { return read_in_dialogue(value); }
 bool read_choice(int& value) {
   Read result = extract(value);
   if (result != Read::number) value = 0;
+  // Ctrl-C came after the operation had returned: the menu is shown again.
+  if (result == Read::interrupted && current.stop != nullptr && *current.stop) current.resume();
   return result != Read::end;
 }
 
 bool input_ended() { return ended; }
 
 bool interrupted() { return abandoned; }
+
+void finish_operation() {
+  if (current.stop == nullptr || !*current.stop) return;
+  current.resume();
+  in->next = in->end;
+  at_end = false;
+  abandoned = false;
+  write_line("Computation interrupted");
+}
+
+Window window() {
+  if (current.window == nullptr) return Window{};
+  out->flush();
+  return current.window();
+}
 
 }  // namespace console

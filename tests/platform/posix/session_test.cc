@@ -107,8 +107,10 @@ TEST(Main, ClearsOnlyWhenBothEndsAreTerminals) {
   }
   // Both a terminal: the line editor shows each typed line and ends lines with
   // a carriage return besides; without the returns, the screen's whole text.
+  // The window of 24 rows is too short for the menu as it is written into a
+  // pipe: it comes in two columns, beneath the answer.
   std::string both = run_with_ends(true, true, input);
   both.erase(std::remove(both.begin(), both.end(), '\r'), both.end());
-  EXPECT_EQ(both, kClear + kBanner + kMenu + "5\n" + kClear + "Enter no.4\nFactorial:24\n" + kMenu + "-1\n" + kClear +
-                      kFarewell);
+  EXPECT_EQ(both, kClear + kBanner + kMenuInTwoColumns + "5\n" + kClear + "Enter no.4\nFactorial:24\n" +
+                      kMenuInTwoColumns + "-1\n" + kClear + kFarewell);
 }
