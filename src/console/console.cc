@@ -229,7 +229,9 @@ bool interrupted() { return abandoned; }
 void finish_operation() {
   if (current.stop == nullptr || !*current.stop) return;
   current.resume();
-  in->next = in->end;
+  // The rest of the line read ahead is dropped, without waiting for more.
+  void* line_end = std::memchr(in->next, '\n', static_cast<std::size_t>(in->end - in->next));
+  in->next = line_end != nullptr ? static_cast<char*>(line_end) + 1 : in->end;
   at_end = false;
   abandoned = false;
   write_line("Computation interrupted");

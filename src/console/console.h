@@ -97,8 +97,9 @@ bool interrupted();
 bool input_ended();
 
 // Called when an operation has returned to the menu. When Ctrl-C stopped it,
-// what it wrote that is not yet on the screen and the input read ahead are
-// dropped, and one line says that the computation was interrupted.
+// what it wrote that is not yet on the screen and the rest of the input line
+// read ahead are dropped, and one line says that the computation was
+// interrupted.
 void finish_operation();
 
 // The window the dialogue is read in (all 0 into a pipe or a file).
