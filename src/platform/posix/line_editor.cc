@@ -76,6 +76,12 @@ bool EditorSource::fill() {
   prompt_ = open_line_;
   searching_ = false;
   queued_.clear();
+  if (resized) {
+    // Resized while the last line was worked on: the editor takes the new
+    // width; nothing is drawn again, as nothing of the new question is shown.
+    resized = 0;
+    el_resize(editor_);
+  }
   // Ctrl-C and resizing reach the program only while it waits for a key.
   sigset_t blocked;
   sigset_t previous;

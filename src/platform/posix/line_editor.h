@@ -42,7 +42,8 @@ class EditorSource : public console::Source {
   // One key for the editor, from the terminal or from keys queued.
   static int read_key(editline* editor, wchar_t* key);
   // One byte from the terminal: 1, or 0 at the end of the input, -1 when
-  // Ctrl-C arrived, 2 when `wait_ms` (-1: no limit) passed first.
+  // Ctrl-C arrived, 2 when `wait_ms` passed first; with no limit (-1), 3
+  // when the window changed size.
   int read_byte(unsigned char& byte, int wait_ms);
   // Ctrl-L and resizing: the question and the line drawn again.
   static unsigned char redraw(editline* editor, int key);

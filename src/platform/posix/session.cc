@@ -36,10 +36,10 @@ bool standard_error_is_the_terminal() {
 }  // namespace
 
 int run_with_standard_streams(int (*session)()) {
-  FdSink out(STDOUT_FILENO, output_block, sizeof output_block);
   const console::ExponentDigits digits = console::exponent_digits_from_environment();
   // A person reads the screen only where both ends are a terminal.
   if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) {
+    FdSink out(STDOUT_FILENO, output_block, sizeof output_block);
     FdSource in(STDIN_FILENO, out, input_block, sizeof input_block);
     console::attach({nullptr, nullptr, false, digits, "", nullptr, &in, &out});
     int status = session();
