@@ -402,7 +402,15 @@ done
 # next question, the note gone before the answer, and Ctrl-C that stops the
 # computation, not the program.
 note='Computing\.\.\. [0-9]{1,3}% \(Ctrl-C stops it\)'
-short_power=$(printf '11\n1.0000001 -300000000\n-1\n' | ${SCICALC_RUNNER:-} "$binary" | grep 'th power of')
+# As many of item 11's division passes as take about five seconds here (the
+# portable type and an emulator are much slower than the x87): timed on 10^7.
+started=$(date +%s%N)
+printf '11\n1.0000001 -10000000\n-1\n' | ${SCICALC_RUNNER:-} "$binary" >/dev/null
+took_ms=$((($(date +%s%N) - started) / 1000000 + 1))
+passes=$((10000000 * 5000 / took_ms))
+[ "$passes" -le 2000000000 ] || passes=2000000000
+[ "$passes" -ge 20000000 ] || passes=20000000
+short_power=$(printf '11\n1.0000001 -%s\n-1\n' "$passes" | ${SCICALC_RUNNER:-} "$binary" | grep 'th power of')
 for run in "80x24 TERM=xterm" "100x50 TERM=xterm" "80x24 TERM=dumb"; do
   size=${run% *}
   term=${run#* }
@@ -411,8 +419,8 @@ for run in "80x24 TERM=xterm" "100x50 TERM=xterm" "80x24 TERM=dumb"; do
   expect_bottom "$s" "$prompt" "$run: the menu at start"
   enter "$s" 11
   expect_match "$s" "Enter the no\." "$run: item 11"
-  enter "$s" "1.0000001 -300000000"
-  expect_match "$s" "$note" "$run: the note on a computation of 3e8 passes"
+  enter "$s" "1.0000001 -$passes"
+  expect_match "$s" "$note" "$run: the note on a computation of $passes passes"
   # A wrong choice, which clears nothing, and a number for the next question.
   enter "$s" 0
   type_text "$s" 4
@@ -421,7 +429,7 @@ for run in "80x24 TERM=xterm" "100x50 TERM=xterm" "80x24 TERM=dumb"; do
 4" "$run: the 4 typed during the computation waits on the menu's line"
   # The answer on the line beneath the numbers: no note left and nothing
   # echoed (the screen's history holds what scrolled away).
-  [ "$(tm capture-pane -p -S - -t "$s" | grep -A2 -xF -- "1.0000001 -300000000" | tail -n 2)" = \
+  [ "$(tm capture-pane -p -S - -t "$s" | grep -A2 -xF -- "1.0000001 -$passes" | tail -n 2)" = \
     "Power to be calculated(any Integer)
 $short_power" ] || fail "$run: the second prompt and the answer do not follow the numbers ($short_power)" "$s"
   expect_absent "$s" "Computing" "$run: the note is gone"
