@@ -25,6 +25,8 @@ constexpr unsigned char kRedrawKey = 0x0c;  // Ctrl-L
 // How long the rest of an escape sequence may take to arrive; an Esc alone
 // is one that nothing follows within it.
 constexpr int kSequenceWaitMs = 100;
+// The lines kept for Up, Down and Ctrl-R.
+constexpr std::size_t kHistorySize = 1000;
 
 // Turns off the terminal's echo, so that keys typed while a line is worked
 // on wait unseen for the next read; the editor echoes them then.
@@ -41,7 +43,7 @@ EditorSource::EditorSource(TerminalSink& out) : out_(out) {
   editor_ = el_init("scicalc", stdin, stdout, stderr);
   history_ = history_init();
   HistEvent event;
-  ::history(history_, &event, H_SETSIZE, 1000);
+  ::history(history_, &event, H_SETSIZE, static_cast<int>(kHistorySize));
   ::history(history_, &event, H_SETUNIQUE, 1);  // no line twice in a row
   el_set(editor_, EL_CLIENTDATA, this);
   el_set(editor_, EL_EDITOR, "emacs");
@@ -127,6 +129,7 @@ void EditorSource::remember(const std::string& line) {
   HistEvent event;
   ::history(history_, &event, H_ENTER, text.c_str());
   if (lines_.empty() || lines_.back() != text) lines_.push_back(text);
+  if (lines_.size() > kHistorySize) lines_.erase(lines_.begin());
 }
 
 EditorSource* EditorSource::of(editline* editor) {
