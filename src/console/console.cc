@@ -217,8 +217,6 @@ bool read_extended(extended& value) { return read_in_dialogue(value); }
 bool read_choice(int& value) {
   Read result = extract(value);
   if (result != Read::number) value = 0;
-  // Ctrl-C came after the operation had returned: the menu is shown again.
-  if (result == Read::interrupted && current.stop != nullptr && *current.stop) current.resume();
   return result != Read::end;
 }
 
@@ -236,6 +234,8 @@ void finish_operation() {
   abandoned = false;
   write_line("Computation interrupted");
 }
+
+bool at_terminal() { return current.terminal; }
 
 Window window() {
   if (current.window == nullptr) return Window{};

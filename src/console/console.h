@@ -96,11 +96,16 @@ bool interrupted();
 // True once a read has met the end of the input.
 bool input_ended();
 
-// Called when an operation has returned to the menu. When Ctrl-C stopped it,
+// Called when an operation has returned to the menu, and when the menu's
+// read was interrupted (Ctrl-C may have come after the operation returned).
+// When Ctrl-C stopped the operation,
 // what it wrote that is not yet on the screen and the rest of the input line
 // read ahead are dropped, and one line says that the computation was
 // interrupted.
 void finish_operation();
+
+// True when a person reads the dialogue at a terminal.
+bool at_terminal();
 
 // The window the dialogue is read in (all 0 into a pipe or a file).
 Window window();

@@ -47,21 +47,29 @@ void farewell() { console::write_line(kFarewell); }
 int run_calculator() {
   console::clear();
   console::write_line(kBanner);
+  // Only at a terminal is there a window to fit and an operation that Ctrl-C
+  // may have stopped.
+  const bool terminal = console::at_terminal();
   int choice = 0;
   while (choice != -1) {
-    console::write(menu_for(console::window()));
+    console::write(terminal ? menu_for(console::window()) : kPlainMenu);
     if (!console::read_choice(choice)) break;
-    const bool operation = choice == -1 || (choice >= 1 && choice <= 20);
-    // A choice that is no operation leaves the last answer on the screen.
-    if (operation || console::interrupted()) console::clear();
-    if (console::interrupted()) continue;  // Ctrl-C at the menu: show it again
+    if (console::interrupted()) {  // Ctrl-C at the menu: show it again
+      // Or just after an operation returned: the stop is forgotten.
+      if (terminal) console::finish_operation();
+      console::clear();
+      continue;
+    }
     if (choice == -1) {
+      console::clear();
       farewell();
-    } else if (operation) {
+    } else if (choice >= 1 && choice <= 20) {
+      console::clear();
       kOperations[choice - 1]();
-      console::finish_operation();
+      if (terminal) console::finish_operation();
       if (console::input_ended()) break;
     } else {
+      // No operation: the last answer stays on the screen.
       console::write_line("Wrong choice");
     }
   }

@@ -2,35 +2,6 @@
 
 namespace {
 
-// The menu as always: the line end that opens the pass, then the four writes.
-constexpr std::string_view kMenu =
-    "\n"
-    "OPERATIONS THAT CAN BE PERFORMED\n"
-    "\n"
-    "1.HELP\n"
-    "2.Standard calculations\n"
-    "3.Logarithmic\n"
-    "4.Exponential\n"
-    "5.Factorial\n"
-    "6.Trigonometric\n"
-    "7.Inverse trigonometric\n"
-    "8.Integration\n"
-    "9.Differentiation\n"
-    "10.Quadratic equations\n"
-    "11.Higher power of any no.\n"
-    "12.Conversion of c-digits\n"
-    "13.Conversion of units\n"
-    "14.Physical constants\n"
-    "15.Operation on Matrices\n"
-    "16.Conversion of coordinates\n"
-    "17.Operations on vectors\n"
-    "18.Operations on complex numbers\n"
-    "19.Square root\n"
-    "20.Equation of plane\n"
-    "\n"
-    "21.Enter -1 to close the calculator\n"
-    "                    ENTER THE OPERATION TO BE PERFORMED\n";
-
 // The same lines without the empty ones inside the menu.
 constexpr std::string_view kMenuWithoutGaps =
     "\n"
@@ -90,11 +61,11 @@ int rows_taken(std::string_view text, int columns) {
 }
 
 std::string_view menu_for(const console::Window& window) {
-  if (window.rows <= 0 || window.columns <= 0) return kMenu;
+  if (window.rows <= 0 || window.columns <= 0) return kPlainMenu;
   const bool two_columns = window.columns >= kTwoColumnsWidth;
   // The rows from the cursor's to the one the choice is typed on.
   auto fits = [&](std::string_view menu) { return window.cursor_row + rows_taken(menu, window.columns) <= window.rows; };
-  if (fits(kMenu)) return kMenu;
+  if (fits(kPlainMenu)) return kPlainMenu;
   if (fits(kMenuWithoutGaps)) return kMenuWithoutGaps;
   return two_columns ? kMenuInTwoColumns : kMenuWithoutGaps;
 }
