@@ -268,8 +268,11 @@ expect_screen "$s" "$banner
 $menu" "banner and menu at start"
 ready "$s"
 press "$s" C-d
-expect_screen "$s" "$farewell
-exit=0" "Ctrl-D leaves only the farewell on a cleared screen, exit status 0"
+expect_screen "$s" "$banner
+$menu
+^D
+$farewell
+exit=0" "Ctrl-D leaves the screen as it was, the farewell beneath, exit status 0"
 
 expect_settings_kept session "after -1"
 expect_settings_kept end_of_input "after Ctrl-D"
@@ -429,8 +432,13 @@ $menu" "the square root of 9"
 ready "$s"
 type_text "$s" 25
 press "$s" Enter
-expect_screen "$s" "Wrong choice
-$menu" "a choice the menu lacks"
+# Nothing is cleared for it: the typed choice stays above "Wrong choice".
+expect_line "$s" "Wrong choice" "a choice the menu lacks"
+if ! screen "$s" | grep -x -A1 -- 25 | grep -qx "Wrong choice"; then
+  echo "FAILED: a choice the menu lacks cleared the screen" >&2
+  screen "$s" | cat -n >&2
+  exit 1
+fi
 ready "$s"
 # The same choice again, an empty and a blank line and item 19: all typed
 # while the editor waits, as one burst.
@@ -490,24 +498,8 @@ press "$s" Enter
 expect_line "$s" "exit=0" "-1 after Ctrl-Z and fg"
 expect_settings_kept "$s" "after Ctrl-Z, fg and -1"
 
-# Ctrl-C while a result is computed ends the program as the signal does.
-s=computing
-start_calculator "$s"
-expect_screen "$s" "$banner
-$menu" "banner and menu at start"
-ready "$s"
-type_text "$s" 11
-press "$s" Enter
-expect_screen "$s" "Enter the no." "the base's prompt"
-ready "$s"
-type_text "$s" "1.0000001 2147483646"
-press "$s" Enter
-# Some seconds of work: the editor has returned the line and the terminal is
-# in canonical mode again until the next read.
-expect_mode "$s" "the line is read and the power computed" icanon
-press "$s" C-c
-expect_line "$s" "exit=130" "Ctrl-C while computing ends with the status of SIGINT"
-expect_settings_kept "$s" "after Ctrl-C while computing"
+# Ctrl-C while a result is computed stops it and the menu comes again:
+# tests/terminal_screen_test.sh.
 
 # A hang-up or a termination while a line is awaited.
 for signal in TERM HUP; do
@@ -526,8 +518,8 @@ $menu
   expect_settings_kept "$s" "after SIG$signal"
 done
 
-# TERM=dumb: no editor and not one escape byte from the program; Ctrl-C at a
-# prompt ends it as the signal does.
+# TERM=dumb: the editor still, and not one escape byte from the program;
+# Ctrl-C at a prompt abandons the dialogue as at any terminal.
 s=dumb
 start_calculator "$s" TERM=dumb
 expect_screen "$s" "left over from an earlier command
@@ -543,8 +535,13 @@ expect_line "$s" "Answer is:0.693147" "the logarithm"
 type_text "$s" 19
 press "$s" Enter
 expect_line "$s" "Enter the number" "the square-root prompt"
+ready "$s"
 press "$s" C-c
-expect_line "$s" "exit=130" "Ctrl-C at a prompt on a dumb terminal ends with the status of SIGINT"
+expect_line "$s" "^C" "Ctrl-C at a prompt on a dumb terminal abandons the dialogue"
+ready "$s"
+type_text "$s" -1
+press "$s" Enter
+expect_line "$s" "exit=0" "-1 after Ctrl-C on a dumb terminal"
 tm pipe-pane -t "$s"
 if grep -q $'\x1b' "$work/dumb.raw"; then
   echo "FAILED: escape bytes written on a dumb terminal:" >&2

@@ -40,6 +40,22 @@ inline const std::string kMenu =
     "\n"
     "21.Enter -1 to close the calculator\n"
     "                    ENTER THE OPERATION TO BE PERFORMED\n";
+// The same menu in two columns, as a window too short for the other is shown it.
+inline const std::string kMenuInTwoColumns =
+    "\n"
+    "OPERATIONS THAT CAN BE PERFORMED\n"
+    "1.HELP                      11.Higher power of any no.\n"
+    "2.Standard calculations     12.Conversion of c-digits\n"
+    "3.Logarithmic               13.Conversion of units\n"
+    "4.Exponential               14.Physical constants\n"
+    "5.Factorial                 15.Operation on Matrices\n"
+    "6.Trigonometric             16.Conversion of coordinates\n"
+    "7.Inverse trigonometric     17.Operations on vectors\n"
+    "8.Integration               18.Operations on complex numbers\n"
+    "9.Differentiation           19.Square root\n"
+    "10.Quadratic equations      20.Equation of plane\n"
+    "21.Enter -1 to close the calculator\n"
+    "                    ENTER THE OPERATION TO BE PERFORMED\n";
 // The farewell line, with its line end.
 inline const std::string kFarewell = "                THANKS FOR USING CALCULATOR\n";
 

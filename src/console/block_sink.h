@@ -25,6 +25,9 @@ class BlockSink : public Sink {
   // follows it: the start of a line that a line editor shows itself.
   std::string take_open_line();
 
+  // Forgets what has not been sent on.
+  void discard() { next = buffer_; }
+
  protected:
   // Sends on the `size` bytes at `data`, all of them, or ends the program.
   virtual void send(const char* data, std::size_t size) = 0;

@@ -90,6 +90,12 @@ Read extract(T& value) {
     value = T();
     return Read::end;
   }
+  if (current.stop != nullptr && *current.stop) {
+    // The operation was asked to stop: it ends here, as at Ctrl-C in a wait.
+    value = T();
+    abandoned = true;
+    return Read::interrupted;
+  }
   bool number = false;
   if (!at_end) {
     if (!skip_blanks()) {
@@ -217,5 +223,24 @@ bool read_choice(int& value) {
 bool input_ended() { return ended; }
 
 bool interrupted() { return abandoned; }
+
+void finish_operation() {
+  if (current.stop == nullptr || !*current.stop) return;
+  current.resume();
+  // The rest of the line read ahead is dropped, without waiting for more.
+  void* line_end = std::memchr(in->next, '\n', static_cast<std::size_t>(in->end - in->next));
+  in->next = line_end != nullptr ? static_cast<char*>(line_end) + 1 : in->end;
+  at_end = false;
+  abandoned = false;
+  write_line("Computation interrupted");
+}
+
+bool at_terminal() { return current.terminal; }
+
+Window window() {
+  if (current.window == nullptr) return Window{};
+  out->flush();
+  return current.window();
+}
 
 }  // namespace console

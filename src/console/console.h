@@ -1,6 +1,7 @@
 #ifndef SCICALC_CONSOLE_CONSOLE_H
 #define SCICALC_CONSOLE_CONSOLE_H
 
+#include <csignal>
 #include <iosfwd>
 #include <string_view>
 
@@ -12,6 +13,15 @@ namespace console {
 
 class Source;
 class Sink;
+
+// The window a person reads: its size in character cells, and the row the
+// cursor stands on, counted from the top of what has been written since the
+// screen was last cleared (at most rows - 1). All 0 where nobody reads one.
+struct Window {
+  int columns = 0;
+  int rows = 0;
+  int cursor_row = 0;
+};
 
 // Where the dialogue goes: the streams, whether a person reads them at a
 // terminal, and how exponents are written.
@@ -33,6 +43,15 @@ struct Setup {
   // output before it have been sent on (a console that takes no sequences).
   // Null where writing clear_text is enough.
   void (*clear_screen)() = nullptr;
+  // Set by the platform when Ctrl-C asks the operation under way to stop
+  // (null where that cannot happen): while it is set, reads find no number
+  // and write nothing, as after an interrupted wait for a line.
+  const volatile std::sig_atomic_t* stop = nullptr;
+  // Forgets a stop: drops the output not yet sent on and clears *stop.
+  void (*resume)() = nullptr;
+  // The window at this moment, after the output before it has been sent on;
+  // null where nobody reads one.
+  Window (*window)() = nullptr;
 };
 
 // Binds the console to the given streams or buffers and forgets any earlier
@@ -76,6 +95,20 @@ bool interrupted();
 
 // True once a read has met the end of the input.
 bool input_ended();
+
+// Called when an operation has returned to the menu, and when the menu's
+// read was interrupted (Ctrl-C may have come after the operation returned).
+// When Ctrl-C stopped the operation,
+// what it wrote that is not yet on the screen and the rest of the input line
+// read ahead are dropped, and one line says that the computation was
+// interrupted.
+void finish_operation();
+
+// True when a person reads the dialogue at a terminal.
+bool at_terminal();
+
+// The window the dialogue is read in (all 0 into a pipe or a file).
+Window window();
 
 }  // namespace console
 

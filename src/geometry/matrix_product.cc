@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
 #include "geometry/matrix_io.h"
+#include "kernel/work.h"
 #include "precision/extended.h"
 
 namespace {
@@ -49,8 +50,11 @@ void matrix_multiplication() {
     write_zero_block(r1, c2);
     return;
   }
-  // Each entry is summed as it is written.
+  // Each entry is summed as it is written. The rows done are published, and
+  // a stop asked for ends the product between rows (kernel/work.h).
+  work::begin(r1);
   for (long long i = 0; i < r1; ++i) {
+    if (work::advance(i)) return;
     for (long long j = 0; j < c2; ++j) {
       double sum = 0.0;
       for (long long k = 0; k < c1; ++k) {

@@ -4,6 +4,7 @@
 
 #include "kernel/numeric.h"
 #include "kernel/power_step.h"
+#include "kernel/work.h"
 #include "precision/processor.h"
 
 namespace {
@@ -25,15 +26,18 @@ constexpr std::int64_t kBlock = 512;
 // the sequence has settled into period 1 or 2, and the rest follows from the
 // parity of what is left. That is looked at after every block of passes, not
 // after every pass: the result is the same, only found later. It ends soon
-// for results that are +-inf, 0, NaN or stuck.
+// for results that are +-inf, 0, NaN or stuck. Between blocks the passes
+// done are published and a stop asked for ends the loop (kernel/work.h).
 template <typename Step, typename Run>
 double repeat(double value, std::int64_t passes, Step step, Run run) {
   double x = value;
   std::int64_t left = passes;
+  work::begin(passes);
   while (left > 0) {
     std::int64_t block = left < kBlock ? left : kBlock;
     x = run(x, block);
     left -= block;
+    if (work::advance(passes - left)) return x;
     if (left < 2) continue;
     double one = step(x);
     double two = step(one);

@@ -11,8 +11,11 @@ namespace platform {
 // Runs `session` with the console bound to standard input and output, and
 // returns its status. Where both are a terminal (a console), lines are read
 // with the system's line editing and this run's history, the screen is
-// cleared by the terminal itself, Ctrl-C while a line is awaited abandons it,
-// and the terminal's settings are put back however the program ends.
+// cleared by the terminal itself, Ctrl-C while a line is awaited abandons it
+// and while a computation runs stops it (kernel/work.h), a computation that
+// takes more than a second says so on standard error, the console learns the
+// window's size, and the terminal's settings are put back however the
+// program ends.
 // Elsewhere the two are read and written as plain buffered streams, and
 // nothing is cleared or set up.
 int run_with_standard_streams(int (*session)());

@@ -1,48 +1,17 @@
 #include "shell/menu.h"
 
-#include <string_view>
-
 #include "algebra/algebra.h"
 #include "console/console.h"
 #include "convert/convert.h"
 #include "geometry/geometry.h"
 #include "shell/help.h"
+#include "shell/menu_layout.h"
 #include "trig/trig.h"
 
 namespace {
 
 constexpr const char* kBanner = "                          SCIENTIFIC CALCULATOR";
 constexpr const char* kFarewell = "                THANKS FOR USING CALCULATOR";
-
-// The line end that opens every pass of the menu loop, and the menu, as
-// one text: written in one piece.
-constexpr std::string_view kMenu =
-    "\n"
-    "OPERATIONS THAT CAN BE PERFORMED\n"
-    "\n"
-    "1.HELP\n"
-    "2.Standard calculations\n"
-    "3.Logarithmic\n"
-    "4.Exponential\n"
-    "5.Factorial\n"
-    "6.Trigonometric\n"
-    "7.Inverse trigonometric\n"
-    "8.Integration\n"
-    "9.Differentiation\n"
-    "10.Quadratic equations\n"
-    "11.Higher power of any no.\n"
-    "12.Conversion of c-digits\n"
-    "13.Conversion of units\n"
-    "14.Physical constants\n"
-    "15.Operation on Matrices\n"
-    "16.Conversion of coordinates\n"
-    "17.Operations on vectors\n"
-    "18.Operations on complex numbers\n"
-    "19.Square root\n"
-    "20.Equation of plane\n"
-    "\n"
-    "21.Enter -1 to close the calculator\n"
-    "                    ENTER THE OPERATION TO BE PERFORMED\n";
 
 using Operation = void (*)();
 
@@ -78,25 +47,33 @@ void farewell() { console::write_line(kFarewell); }
 int run_calculator() {
   console::clear();
   console::write_line(kBanner);
+  // Only at a terminal is there a window to fit and an operation that Ctrl-C
+  // may have stopped.
+  const bool terminal = console::at_terminal();
   int choice = 0;
   while (choice != -1) {
-    console::write(kMenu);
+    console::write(terminal ? menu_for(console::window()) : kPlainMenu);
     if (!console::read_choice(choice)) break;
-    console::clear();
-    if (console::interrupted()) continue;  // Ctrl-C at the menu: show it again
+    if (console::interrupted()) {  // Ctrl-C at the menu: show it again
+      // Or just after an operation returned: the stop is forgotten.
+      if (terminal) console::finish_operation();
+      console::clear();
+      continue;
+    }
     if (choice == -1) {
+      console::clear();
       farewell();
     } else if (choice >= 1 && choice <= 20) {
+      console::clear();
       kOperations[choice - 1]();
+      if (terminal) console::finish_operation();
       if (console::input_ended()) break;
     } else {
+      // No operation: the last answer stays on the screen.
       console::write_line("Wrong choice");
     }
   }
-  if (choice != -1) {
-    // The input ended: leave only the farewell on the screen.
-    console::clear();
-    farewell();
-  }
+  // The input ended: the farewell beneath what is on the screen.
+  if (choice != -1) farewell();
   return 0;
 }

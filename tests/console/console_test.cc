@@ -1,12 +1,13 @@
-// What the end of the input does, wherever it is met; clearing by a call.
-#include "console/console.h"
-
+// What the end of the input does, wherever it is met; clearing by a call; a
+// stop asked for during an operation; the window asked for.
+#include <csignal>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "console/channel.h"
+#include "console/console.h"
 #include "transcript.h"
 
 TEST(EndOfInput, AfterARefusedNumberTheMenuComesOnceMore) {
@@ -68,4 +69,72 @@ TEST(Clearing, AConsoleThatClearsByACallHasTheTextBeforeItSentFirst) {
     EXPECT_EQ(sent_at_clear, terminal ? "before|" : "not cleared");
   }
   recorder = nullptr;
+}
+
+namespace {
+
+volatile std::sig_atomic_t stop_asked = 0;
+int resumed = 0;
+
+}  // namespace
+
+// A stop asked for (Ctrl-C during a computation): the operation's reads find
+// no number and write nothing, and when it returns, the input read ahead is
+// dropped, one line says so and the stop is forgotten.
+TEST(Stop, ReadsFailQuietlyUntilTheOperationReturns) {
+  std::istringstream in("5 6\n7\n");
+  std::ostringstream out;
+  console::Setup setup{&in, &out, true, console::ExponentDigits::three};
+  setup.stop = &stop_asked;
+  setup.resume = [] {
+    ++resumed;
+    stop_asked = 0;
+  };
+  console::attach(setup);
+  int value = -1;
+  ASSERT_TRUE(console::read_int(value));
+  EXPECT_EQ(value, 5);
+  console::finish_operation();  // no stop: nothing
+  stop_asked = 1;
+  double number = -1;
+  EXPECT_FALSE(console::read_double(number));
+  EXPECT_TRUE(console::interrupted());
+  EXPECT_FALSE(console::read_double(number));
+  console::finish_operation();
+  EXPECT_EQ(resumed, 1);
+  EXPECT_EQ(stop_asked, 0);
+  EXPECT_FALSE(console::input_ended());
+  // The 6 left on the line is gone; the next line is read.
+  ASSERT_TRUE(console::read_int(value));
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(out.str(), "Computation interrupted\n");
+  // A stop after the operation has returned: the menu's read is interrupted.
+  stop_asked = 1;
+  EXPECT_TRUE(console::read_choice(value));
+  EXPECT_TRUE(console::interrupted());
+  stop_asked = 0;
+}
+
+TEST(Window, AskedOfThePlatformAfterTheOutputIsSentAndNoneIntoAPipe) {
+  std::istringstream in("");
+  std::ostringstream out;
+  console::attach({&in, &out, false, console::ExponentDigits::three});
+  console::Window none = console::window();
+  EXPECT_EQ(none.columns, 0);
+  EXPECT_EQ(none.rows, 0);
+  static std::ostringstream* seen = nullptr;
+  static std::string sent;
+  seen = &out;
+  console::Setup setup{&in, &out, true, console::ExponentDigits::three};
+  setup.window = [] {
+    sent = seen->str();
+    return console::Window{80, 24, 3};
+  };
+  console::attach(setup);
+  console::write("answer\n");
+  console::Window window = console::window();
+  EXPECT_EQ(window.columns, 80);
+  EXPECT_EQ(window.rows, 24);
+  EXPECT_EQ(window.cursor_row, 3);
+  EXPECT_EQ(sent, "answer\n");
 }

@@ -165,14 +165,16 @@ class Model {
         in_.drop_line();
         choice = 0;
       }
-      clear();
       if (choice == -1) {
+        clear();
         text(kFarewell);
         return finish();
       }
+      // No operation: nothing is cleared, so the last answer stays in view.
       if (choice < 1 || choice > 20) {
         text("Wrong choice\n");
       } else {
+        clear();
         item(static_cast<int>(choice));
       }
       if (ex_.most_bytes > limits_.most_output)
@@ -180,7 +182,7 @@ class Model {
       if (!ex_.skipped.empty()) return std::move(ex_);
       if (ended_) break;
     }
-    clear();
+    // The input ended: the farewell beneath what is on the screen.
     text(kFarewell);
     return finish();
   }

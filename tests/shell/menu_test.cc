@@ -42,11 +42,14 @@ TEST(Menu, NumbersTypedAheadAreConsumedInOrder) {
                 "Enter no. whose logarithmic value to be calculated\nAnswer is:0.693147\n" + kMenu + kFarewell);
 }
 
-TEST(Menu, TerminalIsClearedAtStartAfterEachChoiceAndBeforeTheFarewell) {
-  EXPECT_EQ(run_session("0\n-1\n", true),
-            kClear + kBanner + kMenu + kClear + "Wrong choice\n" + kMenu + kClear + kFarewell);
-  // At the end of input the screen is cleared before the farewell.
-  EXPECT_EQ(run_session("", true), kClear + kBanner + kMenu + kClear + kFarewell);
+TEST(Menu, TerminalIsClearedAtStartAndAfterEachOperationIsChosen) {
+  EXPECT_EQ(run_session("19\n4\n-1\n", true), kClear + kBanner + kMenu + kClear +
+                                                 "Enter the number\nSquare root of 4 is 2\n" + kMenu + kClear +
+                                                 kFarewell);
+  // A wrong choice and the end of input leave the last answer on the screen.
+  EXPECT_EQ(run_session("19\n4\n0\n", true), kClear + kBanner + kMenu + kClear +
+                                                "Enter the number\nSquare root of 4 is 2\n" + kMenu +
+                                                "Wrong choice\n" + kMenu + kFarewell);
 }
 
 // Every item at a terminal: the menu loop clears after the choice, and the

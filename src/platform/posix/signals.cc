@@ -3,6 +3,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "kernel/work.h"
+#include "platform/posix/progress_note.h"
+
 namespace platform {
 
 volatile sig_atomic_t waiting_for_line = 0;
@@ -18,11 +21,20 @@ bool settings_saved = false;
 
 constexpr int kEndingSignals[] = {SIGINT, SIGHUP, SIGTERM, SIGQUIT};
 
-// Ctrl-C while a line is awaited is noted; any other time, and any other
-// ending signal, ends the program as the signal would, the terminal put back.
+// Ctrl-C while a line is awaited is noted; any other time it asks the
+// computation under way to stop. Any other ending signal ends the program as
+// the signal would, the terminal put back.
 void on_signal(int signal_number) {
-  if (signal_number == SIGINT && waiting_for_line) {
-    interrupt_noted = 1;
+  if (signal_number == SIGINT) {
+    if (waiting_for_line) {
+      interrupt_noted = 1;
+    } else {
+      work::stop = 1;
+    }
+    return;
+  }
+  if (signal_number == SIGALRM) {
+    on_progress_tick();
     return;
   }
   if (signal_number == SIGWINCH) {
@@ -77,6 +89,10 @@ void install_signal_handlers() {
     sigaction(s, &action, nullptr);
   }
   sigaction(SIGWINCH, &action, nullptr);
+  // The progress note's timer: system calls it interrupts carry on.
+  struct sigaction tick = action;
+  tick.sa_flags = SA_RESTART;
+  sigaction(SIGALRM, &tick, nullptr);
   struct sigaction previous {};
   sigaction(SIGTSTP, nullptr, &previous);
   if (previous.sa_handler != SIG_IGN) sigaction(SIGTSTP, &action, nullptr);
@@ -92,6 +108,7 @@ void reset_signal_handlers() {
     if (current.sa_handler == on_signal) sigaction(s, &fallback, nullptr);
   }
   sigaction(SIGWINCH, &fallback, nullptr);
+  sigaction(SIGALRM, &fallback, nullptr);
   struct sigaction current {};
   sigaction(SIGTSTP, nullptr, &current);
   if (current.sa_handler == on_signal) sigaction(SIGTSTP, &fallback, nullptr);

@@ -13,8 +13,8 @@ void save_terminal_settings();
 // Puts back the settings noted, if any.
 void restore_terminal_settings();
 
-// Set while the line editor waits for a line: Ctrl-C then abandons the line
-// instead of ending the program.
+// Set while the line editor waits for a line: Ctrl-C then abandons the line;
+// at any other time it asks the computation under way to stop (kernel/work.h).
 extern volatile sig_atomic_t waiting_for_line;
 // Ctrl-C arrived while a line was awaited.
 extern volatile sig_atomic_t interrupt_noted;
@@ -23,8 +23,9 @@ extern volatile sig_atomic_t resized;
 // The program was stopped (Ctrl-Z) and has been continued.
 extern volatile sig_atomic_t continued;
 
-// Catches Ctrl-C, the ending signals, Ctrl-Z and resizing (those that the
-// parent has not ignored), and gives them back to their defaults.
+// Catches Ctrl-C, the ending signals, Ctrl-Z, resizing and the progress
+// note's timer (those that the parent has not ignored), and gives them back
+// to their defaults.
 void install_signal_handlers();
 void reset_signal_handlers();
 

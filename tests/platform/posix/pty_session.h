@@ -1,9 +1,10 @@
 #ifndef SCICALC_TESTS_PTY_SESSION_H
 #define SCICALC_TESTS_PTY_SESSION_H
 
-// The built program on a pseudo-terminal of 80 x 24 that is its controlling
-// terminal, started as a shell at a terminal starts it, with the test typing at
-// the other end. Nothing waits by time: a test waits for the text it needs to
+// The built program on a pseudo-terminal of 100 x 50 that is its controlling
+// terminal (room for the menu as it is written into a pipe; the smaller
+// windows are tests/terminal_screen_test.sh's), started as a shell at a
+// terminal starts it, with the test typing at the other end. Nothing waits by time: a test waits for the text it needs to
 // have been written and, where the line editor reads, for the terminal to be
 // in the editor's mode, before it types. Each wait gives up after 30 s with a
 // message that says what was awaited and what came.
@@ -53,8 +54,8 @@ class PtySession {
     const std::string& typed_ahead = start.typed_ahead;
     const bool input_is_pipe = start.input_is_pipe;
     winsize size{};
-    size.ws_row = 24;
-    size.ws_col = 80;
+    size.ws_row = 50;
+    size.ws_col = 100;
     int slave = -1;
     if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) {
       ADD_FAILURE() << "openpty: " << std::strerror(errno);

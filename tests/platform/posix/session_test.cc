@@ -122,8 +122,8 @@ TEST(Main, ClearsWhenBothEndsAreTerminals) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   // The line editor shows each typed line and ends lines with a carriage
   // return besides; without the returns, the screen's whole text.
-  EXPECT_EQ(run.screen_text(), kClear + kBanner + kMenu + "5\n" + kClear + "Enter no.4\nFactorial:24\n" + kMenu +
-                                   "-1\n" + kClear + kFarewell);
+  EXPECT_EQ(run.screen_text(), kClear + kBanner + kMenu + "5\n" + kClear + "Enter no.4\nFactorial:24\n" +
+                                   kMenu + "-1\n" + kClear + kFarewell);
   EXPECT_TRUE(run.settings_as_at_start());
 }
 
@@ -134,6 +134,6 @@ TEST(Main, LinesTypedAheadAreEchoedByTheTerminalAndThenByTheEditor) {
   PtySession run({{}, "5\n4\n-1\n", false, {}});
   int status = run.finish();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  EXPECT_EQ(run.screen_text(), "5\n4\n-1\n" + kClear + kBanner + kMenu + "5\n" + kClear + "Enter no.4\nFactorial:24\n" +
-                                   kMenu + "-1\n" + kClear + kFarewell);
+  EXPECT_EQ(run.screen_text(), "5\n4\n-1\n" + kClear + kBanner + kMenu + "5\n" + kClear +
+                                   "Enter no.4\nFactorial:24\n" + kMenu + "-1\n" + kClear + kFarewell);
 }

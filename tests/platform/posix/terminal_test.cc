@@ -27,6 +27,9 @@ std::string terminfo_without_clear() {
   return dir;
 }
 
+// The menu's last line, the same in every layout of the menu.
+const std::string kMenuPrompt = "                    ENTER THE OPERATION TO BE PERFORMED\n";
+
 }  // namespace
 
 TEST(TerminalClear, EachKindOfTerminalGetsItsOwnClearOrNone) {
@@ -35,39 +38,47 @@ TEST(TerminalClear, EachKindOfTerminalGetsItsOwnClearOrNone) {
   struct Case {
     std::vector<std::string> environment;
     std::string clear;  // what clearing writes; padding characters left out
-    bool editor;        // whether lines are read by the line editor
   } cases[] = {
-      {{"TERM=xterm"}, "\x1b[H\x1b[2J", true},
+      {{"TERM=xterm"}, "\x1b[H\x1b[2J"},
       // Its clear carries a delay of 50 ms, which is padding, never text.
-      {{"TERM=vt100"}, "\x1b[H\x1b[J", true},
-      {{"TERM=vt52"}, "\x1bH\x1bJ", true},
-      {{"TERM=noclear", "TERMINFO=" + terminfo}, "", true},
-      {{"TERM=dumb"}, "", false},
-      {{"TERM"}, "", false},
-      {{"TERM="}, "", false},
-      {{"TERM=no-such-terminal"}, "", false},
+      {{"TERM=vt100"}, "\x1b[H\x1b[J"},
+      {{"TERM=vt52"}, "\x1bH\x1bJ"},
+      {{"TERM=noclear", "TERMINFO=" + terminfo}, ""},
+      {{"TERM=dumb"}, ""},
+      {{"TERM"}, ""},
+      {{"TERM="}, ""},
+      {{"TERM=no-such-terminal"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.environment[0]);
     PtySession run({c.environment, "", false, {}});
-    // Without the editor the terminal echoes each line as it is typed; with
-    // it, the editor writes the line. Either way the screen shows the same.
-    auto wait_to_type = [&](const std::string& shown) {
-      return run.expect(shown) && (!c.editor || run.expect_editor_mode());
-    };
+    // Every kind gets the line editor, which writes each line typed.
+    auto wait_to_type = [&](const std::string& shown) { return run.expect(shown) && run.expect_editor_mode(); };
     ASSERT_TRUE(wait_to_type(kMenu));
     run.type("5\n");
     ASSERT_TRUE(wait_to_type("Enter no."));
     run.type("4\n");
-    ASSERT_TRUE(wait_to_type("Factorial:24\n" + kMenu));
+    // Where nothing clears the screen, the menu is laid out to fit beneath
+    // what stands on it; only its last line is the same in every layout.
+    if (c.clear.empty()) {
+      ASSERT_TRUE(run.expect("Factorial:24\n") && wait_to_type(kMenuPrompt));
+    } else {
+      ASSERT_TRUE(wait_to_type("Factorial:24\n" + kMenu));
+    }
     run.type("-1\n");
     int status = run.finish();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     std::string screen = run.screen_text();
     screen.erase(std::remove(screen.begin(), screen.end(), '\0'), screen.end());
-    EXPECT_EQ(PtySession::printable(screen),
-              PtySession::printable(c.clear + kBanner + kMenu + "5\n" + c.clear + "Enter no.4\nFactorial:24\n" + kMenu +
-                                    "-1\n" + c.clear + kFarewell));
+    const std::string head = c.clear + kBanner + kMenu + "5\n" + c.clear + "Enter no.4\nFactorial:24\n";
+    const std::string tail = "-1\n" + c.clear + kFarewell;
+    if (!c.clear.empty()) {
+      EXPECT_EQ(PtySession::printable(screen), PtySession::printable(head + kMenu + tail));
+    } else {
+      ASSERT_GE(screen.size(), head.size() + tail.size());
+      EXPECT_EQ(PtySession::printable(screen.substr(0, head.size())), PtySession::printable(head));
+      EXPECT_EQ(PtySession::printable(screen.substr(screen.size() - tail.size())), PtySession::printable(tail));
+    }
     EXPECT_TRUE(run.settings_as_at_start());
   }
   std::system(("rm -rf '" + terminfo + "'").c_str());
@@ -86,8 +97,9 @@ TEST(TerminalSignals, EndTheProgramByTheSignalWithTheSettingsPutBack) {
       {"SIGTERM while a line is awaited", {}, false, SIGTERM},
       {"SIGHUP while a line is awaited", {}, false, SIGHUP},
       {"SIGQUIT while a line is awaited", {}, false, SIGQUIT},
-      {"Ctrl-C while computing", {}, false, SIGINT},
-      {"Ctrl-C at the menu of a dumb terminal", {"TERM=dumb"}, false, SIGINT},
+      // At a terminal, dumb or not, Ctrl-C abandons a dialogue or a
+      // computation and the program carries on (tests/terminal_test.sh,
+      // tests/terminal_screen_test.sh); off one it ends the program.
       {"Ctrl-C with input from a pipe", {}, true, SIGINT},
   };
   for (const Case& c : cases) {
@@ -95,16 +107,7 @@ TEST(TerminalSignals, EndTheProgramByTheSignalWithTheSettingsPutBack) {
     PtySession run({c.environment, "", c.input_is_pipe, {}});
     ASSERT_TRUE(run.expect(kMenu));
     const std::string what = c.what;
-    if (what == "Ctrl-C while computing") {
-      ASSERT_TRUE(run.expect_editor_mode());
-      run.type("11\n");
-      ASSERT_TRUE(run.expect("Enter the no.") && run.expect_editor_mode());
-      // Some seconds of work; the editor has returned the line once the
-      // terminal is in canonical mode again.
-      run.type("1.0000001 2147483646\n");
-      ASSERT_TRUE(run.expect_canonical_mode());
-      run.type("\x03");
-    } else if (what.rfind("Ctrl-C", 0) == 0) {
+    if (what.rfind("Ctrl-C", 0) == 0) {
       run.type("\x03");
     } else {
       ASSERT_TRUE(run.expect_editor_mode());

@@ -1,0 +1,9 @@
+#include "kernel/work.h"
+
+namespace work {
+
+volatile std::sig_atomic_t stop = 0;
+std::atomic<std::int64_t> done{0};
+std::atomic<std::int64_t> total{0};
+
+}  // namespace work

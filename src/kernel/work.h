@@ -1,0 +1,38 @@
+#ifndef SCICALC_KERNEL_WORK_H
+#define SCICALC_KERNEL_WORK_H
+
+#include <atomic>
+#include <csignal>
+#include <cstdint>
+
+// A long computation and whoever watches it: the kernel's long loops and the
+// matrix product publish how far they are and look at the stop flag between
+// blocks of their work. Nothing here knows of a terminal; the program sets
+// the flag (Ctrl-C) and reads the counts (a progress note) only where a
+// person waits at one. Each is a plain store or load, safe in a signal handler.
+namespace work {
+
+// Set to ask the running computation to stop: its loops end early with what
+// they hold, and the caller drops the result.
+extern volatile std::sig_atomic_t stop;
+
+// Steps done of the running computation's total; a total of 0: not known.
+extern std::atomic<std::int64_t> done;
+extern std::atomic<std::int64_t> total;
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "the counts are read in a signal handler");
+
+// Starts counting a computation of `steps` steps.
+inline void begin(std::int64_t steps) {
+  done.store(0, std::memory_order_relaxed);
+  total.store(steps, std::memory_order_relaxed);
+}
+
+// Notes that `steps` steps are done; true when the computation is to stop.
+inline bool advance(std::int64_t steps) {
+  done.store(steps, std::memory_order_relaxed);
+  return stop != 0;
+}
+
+}  // namespace work
+
+#endif
