@@ -92,7 +92,9 @@ extended::extended(long double value) {
     return;
   }
   const double low = static_cast<double>(value - high);
-  *this = extended(high) + extended(low);
+  // Without a low part the value is the high one, its sign too: -0 + +0
+  // would lose the sign of a negative zero.
+  *this = low == 0 ? extended(high) : extended(high) + extended(low);
 }
 
 // The nearest double, then the rest, exact in a double, as the low part.

@@ -7,7 +7,9 @@
 
 TEST(Work, TheLongPowerLoopsStopAtTheFirstLookAndCountTheirPasses) {
   // Without a stop the passes are counted to the end.
-  EXPECT_EQ(higher_power(2, 1000), higher_power(2, 999) * 2);
+  // One call after the other: the counts are those of the last.
+  const double before = higher_power(2, 999);
+  EXPECT_EQ(higher_power(2, 1000), before * 2);
   EXPECT_EQ(work::total.load(), 1000);
   EXPECT_EQ(work::done.load(), 1000);
   // Both loops, each of about 2^31 passes, end after their first block.

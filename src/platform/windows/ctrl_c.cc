@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "kernel/work.h"
 #include "platform/windows/console_mode.h"
 
 namespace platform {
@@ -14,20 +15,26 @@ volatile LONG noted = 0;
 HANDLE noted_event = nullptr;
 
 BOOL WINAPI on_console_event(DWORD event) {
-  if (event == CTRL_C_EVENT && ctrl_c_action(waiting != 0) == CtrlC::abandon_line) {
-    InterlockedExchange(&noted, 1);
-    if (noted_event != nullptr) SetEvent(noted_event);
+  if (event == CTRL_C_EVENT) {
+    if (ctrl_c_action(waiting != 0) == CtrlC::abandon_line) {
+      InterlockedExchange(&noted, 1);
+      if (noted_event != nullptr) SetEvent(noted_event);
+    } else {
+      work::stop = 1;  // the long loops look at it between blocks of their work
+    }
     return TRUE;
   }
-  // Everything else ends the program by the system's own handling (Ctrl-C's
-  // status for Ctrl-C), with the console as it was found.
+  // Everything else (Ctrl-Break, the window closed, logging off) ends the
+  // program by the system's own handling, with the console as it was found.
   restore_console_modes();
   return FALSE;
 }
 
 }  // namespace
 
-CtrlC ctrl_c_action(bool waiting_for_line) { return waiting_for_line ? CtrlC::abandon_line : CtrlC::end_program; }
+CtrlC ctrl_c_action(bool waiting_for_line) {
+  return waiting_for_line ? CtrlC::abandon_line : CtrlC::stop_computation;
+}
 
 void install_ctrl_handler() {
   if (noted_event == nullptr) noted_event = CreateEventW(nullptr, TRUE, FALSE, nullptr);

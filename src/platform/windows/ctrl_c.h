@@ -7,12 +7,13 @@ namespace platform {
 
 // What Ctrl-C does.
 enum class CtrlC {
-  abandon_line,  // the line awaited is dropped: a dialogue ends, the menu is shown again
-  end_program,   // the program ends as Ctrl-C ends it, the console put back
+  abandon_line,       // the line awaited is dropped: a dialogue ends, the menu is shown again
+  stop_computation,   // the operation under way stops and the menu comes again
 };
 
 // What Ctrl-C does while a line is, or is not, awaited; not awaited means
-// during a computation or while output is written.
+// during a computation or while output is written. Either way the program
+// carries on, as at a POSIX terminal.
 CtrlC ctrl_c_action(bool waiting_for_line);
 
 // Installs the handler and takes it away again.

@@ -1,9 +1,11 @@
 #include <windows.h>
 
 #include "console/console.h"
+#include "kernel/work.h"
 #include "platform/platform.h"
 #include "platform/windows/console_input.h"
 #include "platform/windows/console_mode.h"
+#include "platform/windows/console_sink.h"
 #include "platform/windows/ctrl_c.h"
 #include "platform/windows/handles.h"
 #include "platform/windows/x87_precision.h"
@@ -16,16 +18,19 @@ namespace {
 char output_block[1 << 16];
 char input_block[1 << 16];
 
+// The console's output while a session at a console runs.
+ConsoleSink* screen = nullptr;
+
 }  // namespace
 
 int run_with_standard_streams(int (*session)()) {
   use_64_bit_significands();
   const HANDLE in_handle = GetStdHandle(STD_INPUT_HANDLE);
   const HANDLE out_handle = GetStdHandle(STD_OUTPUT_HANDLE);
-  HandleSink out(out_handle, output_block, sizeof output_block);
   const console::ExponentDigits digits = console::exponent_digits_from_environment();
   // A person reads the screen only where both ends are a console.
   if (!is_console(in_handle) || !is_console(out_handle)) {
+    HandleSink out(out_handle, output_block, sizeof output_block);
     HandleSource in(in_handle, out, input_block, sizeof input_block);
     console::attach({nullptr, nullptr, false, digits, "", nullptr, &in, &out});
     int status = session();
@@ -38,12 +43,21 @@ int run_with_standard_streams(int (*session)()) {
   install_ctrl_handler();
   int status = 0;
   {
-    ConsoleSource in(in_handle, out);
-    console::Setup setup{nullptr, nullptr, true, digits, clearing.text, take_interrupt, &in, &out};
+    ConsoleSink console_out(out_handle, output_block, sizeof output_block);
+    screen = &console_out;
+    ConsoleSource in(in_handle, console_out);
+    console::Setup setup{nullptr, nullptr, true, digits, clearing.text, take_interrupt, &in, &console_out};
     setup.clear_screen = clearing.call;
+    // Ctrl-C during a computation stops it, as at a POSIX terminal.
+    setup.stop = &work::stop;
+    setup.resume = [] {
+      screen->discard();
+      work::stop = 0;
+    };
     console::attach(setup);
     status = session();
-    out.flush();
+    console_out.flush();
+    screen = nullptr;
   }
   remove_ctrl_handler();
   restore_console_modes();

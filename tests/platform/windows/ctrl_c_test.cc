@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-TEST(WindowsCtrlC, AbandonsTheLineAwaitedAndOtherwiseEndsTheProgram) {
+TEST(WindowsCtrlC, AbandonsTheLineAwaitedAndOtherwiseStopsTheComputation) {
   EXPECT_EQ(platform::ctrl_c_action(true), platform::CtrlC::abandon_line);
-  EXPECT_EQ(platform::ctrl_c_action(false), platform::CtrlC::end_program);
+  EXPECT_EQ(platform::ctrl_c_action(false), platform::CtrlC::stop_computation);
 }
 
 TEST(WindowsCtrlC, AnInterruptIsTakenOnceAndForgottenByTheNextWait) {

@@ -153,5 +153,6 @@ TEST(WindowsConsoleSession, ControlZThenEnterAtTheStartOfALineEndsTheInput) {
   ASSERT_TRUE(session.type("5\r", "Enter no.")) << session.seen();
   ASSERT_TRUE(session.type("\x1a\r", kFarewell)) << session.seen();
   EXPECT_EQ(session.finish(), 0u);
-  EXPECT_TRUE(in_order(session.seen(), {kConsoleClear + "Enter no.", kConsoleClear + kFarewell}));
+  // The end of input clears nothing: the farewell comes beneath the dialogue.
+  EXPECT_TRUE(in_order(session.seen(), {kConsoleClear + "Enter no.", "^Z\n" + kFarewell}));
 }
