@@ -1,9 +1,13 @@
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "kernel/numeric.h"
 #include "kernel/reduction.h"
+
+// The float and double steps below are taken in their own formats.
+static_assert(FLT_EVAL_METHOD == 0, "float and double arithmetic evaluated in their own precision");
 
 namespace {
 
@@ -15,9 +19,17 @@ constexpr float kTwoTo33 = 8589934592.0f;
 
 // x - 360 n for the least n that brings a positive x to 180 or below: exact,
 // since below 2^27 every single subtraction of the loop is exact too.
+//
+// The steps are taken in double, which gives the same bits as taking them in
+// extended precision: beyond 180 x is a float of at least 2^7, so a multiple
+// of 2^-16, and 360 n stays below 2^28, so 360 n and x - 360 n are multiples
+// of 2^-16 below 2^28, at most 44 bits, exact in both formats alike. The first
+// guess of n (a rounded quotient, truncated) may differ, but the two loops
+// after it move n to the least n that brings x to 180 or below, the same n
+// from any guess. The result is that exact difference, rounded once to float.
 float reduce_directly(float x) {
-  extended value = x;
-  extended sign = 1;
+  double value = x;
+  double sign = 1;
   if (value < 0) {
     value = -value;
     sign = -1;
@@ -25,9 +37,9 @@ float reduce_directly(float x) {
   // A positive angle ends in (-180, 180], a negative one in [-180, 180).
   if (value <= 180) return x;
   std::int64_t n = static_cast<std::int64_t>((value - 180) / 360);
-  while (value - 360.0L * n > 180) ++n;
-  while (n > 0 && value - 360.0L * (n - 1) <= 180) --n;
-  return static_cast<float>(sign * (value - 360.0L * n));
+  while (value - 360.0 * static_cast<double>(n) > 180) ++n;
+  while (n > 0 && value - 360.0 * static_cast<double>(n - 1) <= 180) --n;
+  return static_cast<float>(sign * (value - 360.0 * static_cast<double>(n)));
 }
 
 float minus_turn(float x) { return static_cast<float>(static_cast<extended>(x) - 360); }
@@ -146,7 +158,13 @@ float sinefunction(float x) {
   const extended minus_square = -(static_cast<extended>(a) * a);
   for (std::int64_t i = 0; i < 10000000; ++i) {
     if (i >= 1 && sum_settled(result, term)) break;
-    result = static_cast<float>(static_cast<extended>(result) + term);
+    // The sum formed in extended precision and stored as a float, taken as
+    // the single-precision sum itself: the exact sum of two floats rounded to
+    // 64 bits and then to 24 is its rounding to 24 bits, since 64 >= 2 x 24 +
+    // 2 (a second rounding to a precision of at most half the first, less 2
+    // bits, never moves a sum of two values of that precision off its own
+    // rounding; subnormal floats only lower the 24). Both are floats here.
+    result = result + term;
     extended divisor = static_cast<extended>((2 * i + 2) * (2 * i + 3));
     term = static_cast<float>(static_cast<extended>(term) * (minus_square / divisor));
     // From a zero term on every pass adds zero: the sum is final.
