@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kernel/numeric.h"
+#include "kernel/positive.h"
 #include "kernel/reduction.h"
 
 // The float and double steps below are taken in their own formats.
@@ -193,8 +194,55 @@ float sinefunction(float x) {
 // Two steps of each pass are taken out of it with the same bits: x * x is
 // the same value every pass, and 2i x (2i + 1) below 2^28 is exact in
 // extended precision, so its product there is the whole number itself.
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+
+namespace {
+
+// The loop of inverse_sin for a positive normal x, in positive::Value steps:
+// the same values pass by pass while every one stays normal (then true, the
+// sum into `sum`), since each step rounds as the type's does. A negative x
+// gives the negated values throughout (rounding to nearest even is symmetric,
+// and the test of the early end with them), so it runs as -x.
+bool positive_inverse_sin_sum(extended x, bool settles, extended& sum_out) {
+  bool out = false;
+  const positive::Value square = positive::multiply(positive::of(x), positive::of(x), out);
+  // The first pass adds the term to 0: the sum is x itself.
+  positive::Value sum = positive::of(x);
+  positive::Value term = sum;
+  int i = 1;
+  for (;;) {
+    const positive::Value odd = positive::whole(static_cast<std::uint64_t>(2 * i - 1));
+    const positive::Value divisor = positive::whole(static_cast<std::uint64_t>((2 * i) * (2 * i + 1)));
+    const positive::Value factor = positive::divide(
+        positive::multiply(positive::multiply(square, odd, out), odd, out), divisor, out);
+    term = positive::multiply(term, factor, out);
+    if (++i > 9999) break;
+    const positive::Value next = positive::add(sum, term, out);
+    if (i % 16 == 0) {
+      if (out) return false;
+      if (settles && next == sum) break;
+    }
+    sum = next;
+  }
+  if (out) return false;
+  sum_out = positive::to_extended(sum);
+  return true;
+}
+
+}  // namespace
+
+#endif
+
 extended inverse_sin(extended x) {
   const bool settles = x >= -1 && x <= 1;
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  const extended magnitude = x.is_negative() ? -x : x;
+  extended positive_sum;
+  const int biased = magnitude.encoding().sign_exponent & 0x7fff;
+  if (biased != 0 && biased != 0x7fff && positive_inverse_sin_sum(magnitude, settles, positive_sum)) {
+    return ((x.is_negative() ? -positive_sum : positive_sum) * 180) / kPi;
+  }
+#endif
   extended sum = 0;
   extended term = x;
   const extended square = x * x;
