@@ -60,23 +60,51 @@ struct Steps {
   double value[16];
 };
 
+// Where a search may start instead of at step 0: an estimate `steps` of the
+// steps it passes (any value; only the speed depends on it), made good by
+// `passes`, which tells whether the search passes a given step
+// without ending there. The squares grow with the step (the steps are
+// positive, and rounding and squaring positive values keep their order), so a
+// search that passes step m - 1 passed every step before it too: it starts at
+// m. Otherwise it starts at 0.
+template <typename Passes>
+int start_of_search(double steps, Passes passes) {
+  if (!(steps >= 1)) return 0;
+  const int m = steps < 12 ? static_cast<int>(steps) : 11;
+  return passes(m - 1) ? m : 0;
+}
+
 // The tenths and then the hundredths above the whole part w, stepping by the
 // accumulated double constants 0.1 and 0.01 and testing the squares exactly.
 // The accumulated steps come from tables, so the tests of one search do not
-// wait on each other.
+// wait on each other. Each search starts near its end (start_of_search), from
+// the root's part left over, x - w^2, over 2w + 1, which lies below it.
 double fine_search(extended w, double x) {
   static const Steps tenths(0.1);
   static const Steps hundredths(0.01);
   const extended target = x;
+  const double whole = static_cast<double>(w);
+  auto tenth_passes = [&](int k) {
+    const extended g = w + tenths.at(k, 0.1);
+    const extended next = g + 0.1;
+    return g * g < target && next * next <= target;
+  };
   double d1 = 0;
-  for (int k = 0;; ++k) {
+  for (int k = start_of_search(10 * (x - whole * whole) / (2 * whole + 1), tenth_passes);; ++k) {
     d1 = tenths.at(k, 0.1);
     extended g = w + d1;
     extended next = g + 0.1;
     if (g * g < target && next * next > target) break;
     if (g * g >= target) return static_cast<double>(g);
   }
-  for (int k = 0;; ++k) {
+  const extended tenth = w + d1;
+  const double low = static_cast<double>(tenth);
+  auto hundredth_passes = [&](int k) {
+    const extended h = tenth + hundredths.at(k, 0.01);
+    const extended next = h + 0.01;
+    return h * h < target && next * next <= target;
+  };
+  for (int k = start_of_search(100 * (x - low * low) / (2 * low + 0.1), hundredth_passes);; ++k) {
     double d2 = hundredths.at(k, 0.01);
     extended h = (w + d1) + d2;
     extended next = h + 0.01;
