@@ -83,14 +83,17 @@ __attribute__((always_inline)) inline Value add(Value a, Value b, bool& out) {
   return round(a.biased, sum, lost, out);
 }
 
-// a x b: the exact product of the significands, 127 or 128 bits, rounded;
-// one with 127 is moved up a place, without a branch on which it is.
+// a x b: the exact product of the significands, 127 or 128 bits, rounded.
 __attribute__((always_inline)) inline Value multiply(Value a, Value b, bool& out) {
   const u128 product = static_cast<u128>(a.significand) * b.significand;
-  const int top = static_cast<int>(product >> 127);
-  const u128 normal = product << (1 - top);
-  return round(a.biased + b.biased - 16383 + top, static_cast<std::uint64_t>(normal >> 64),
-               static_cast<std::uint64_t>(normal), out);
+  const int exponents = a.biased + b.biased;
+  if (product >> 127 != 0) {
+    return round(exponents - 16382, static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product),
+                 out);
+  }
+  const u128 doubled = product << 1;
+  return round(exponents - 16383, static_cast<std::uint64_t>(doubled >> 64), static_cast<std::uint64_t>(doubled),
+               out);
 }
 
 // a / b: the type's quotient of the significands to 64 bits, the remainder
