@@ -203,26 +203,43 @@ namespace {
 // sum into `sum`), since each step rounds as the type's does. A negative x
 // gives the negated values throughout (rounding to nearest even is symmetric,
 // and the test of the early end with them), so it runs as -x.
+//
+// The factors of the terms do not depend on the terms: those of 16 passes are
+// formed first, two side by side, so that their steps overlap, and then the
+// passes take them in turn. The look at whether the sum has settled comes
+// before every 16th pass, as in the plain loop.
 bool positive_inverse_sin_sum(extended x, bool settles, extended& sum_out) {
   bool out = false;
   const positive::Value square = positive::multiply(positive::of(x), positive::of(x), out);
-  // The first pass adds the term to 0: the sum is x itself.
+  // ((x x) (2i - 1)) (2i - 1) / (2i (2i + 1)), for the passes i and j.
+  auto factors = [&](int i, int j, positive::Value& fi, positive::Value& fj) {
+    const positive::Value odd_i = positive::whole(static_cast<std::uint64_t>(2 * i - 1));
+    const positive::Value odd_j = positive::whole(static_cast<std::uint64_t>(2 * j - 1));
+    const positive::Value divisor_i = positive::whole(static_cast<std::uint64_t>((2 * i) * (2 * i + 1)));
+    const positive::Value divisor_j = positive::whole(static_cast<std::uint64_t>((2 * j) * (2 * j + 1)));
+    positive::Value pi = positive::multiply(square, odd_i, out);
+    positive::Value pj = positive::multiply(square, odd_j, out);
+    pi = positive::multiply(pi, odd_i, out);
+    pj = positive::multiply(pj, odd_j, out);
+    fi = positive::divide(pi, divisor_i, out);
+    fj = positive::divide(pj, divisor_j, out);
+  };
   positive::Value sum = positive::of(x);
   positive::Value term = sum;
-  int i = 1;
-  for (;;) {
-    const positive::Value odd = positive::whole(static_cast<std::uint64_t>(2 * i - 1));
-    const positive::Value divisor = positive::whole(static_cast<std::uint64_t>((2 * i) * (2 * i + 1)));
-    const positive::Value factor = positive::divide(
-        positive::multiply(positive::multiply(square, odd, out), odd, out), divisor, out);
-    term = positive::multiply(term, factor, out);
-    if (++i > 9999) break;
-    const positive::Value next = positive::add(sum, term, out);
-    if (i % 16 == 0) {
+  positive::Value factor[16];
+  for (int first = 0; first <= 9999; first += 16) {
+    // There is no pass 0: its place holds the factor of pass 1 again, unused.
+    for (int k = 0; k < 16; k += 2) factors(first == 0 && k == 0 ? 1 : first + k, first + k + 1, factor[k], factor[k + 1]);
+    if (first != 0) {
       if (out) return false;
-      if (settles && next == sum) break;
+      if (settles && positive::add(sum, term, out) == sum) break;
     }
-    sum = next;
+    const int last = first + 15 < 9999 ? first + 15 : 9999;
+    for (int i = first == 0 ? 1 : first; i <= last; ++i) {
+      // The first pass adds the term to 0: the sum is x itself.
+      if (i != 1) sum = positive::add(sum, term, out);
+      term = positive::multiply(term, factor[i - first], out);
+    }
   }
   if (out) return false;
   sum_out = positive::to_extended(sum);
