@@ -208,21 +208,26 @@ namespace {
 // formed first, two side by side, so that their steps overlap, and then the
 // passes take them in turn. The look at whether the sum has settled comes
 // before every 16th pass, as in the plain loop.
+//
+// x lies within 2^-4000 and 2^4000, so x x within 2^-8001 and 2^8001 and
+// every factor within (x x) / 7 and (x x) 2^30, far inside the normal range:
+// only the terms and the sums need to be watched.
 bool positive_inverse_sin_sum(extended x, bool settles, extended& sum_out) {
   bool out = false;
-  const positive::Value square = positive::multiply(positive::of(x), positive::of(x), out);
+  bool inside = false;  // never set for the factors, and never looked at
+  const positive::Value square = positive::multiply(positive::of(x), positive::of(x), inside);
   // ((x x) (2i - 1)) (2i - 1) / (2i (2i + 1)), for the passes i and j.
   auto factors = [&](int i, int j, positive::Value& fi, positive::Value& fj) {
     const positive::Value odd_i = positive::whole(static_cast<std::uint64_t>(2 * i - 1));
     const positive::Value odd_j = positive::whole(static_cast<std::uint64_t>(2 * j - 1));
     const positive::Value divisor_i = positive::whole(static_cast<std::uint64_t>((2 * i) * (2 * i + 1)));
     const positive::Value divisor_j = positive::whole(static_cast<std::uint64_t>((2 * j) * (2 * j + 1)));
-    positive::Value pi = positive::multiply(square, odd_i, out);
-    positive::Value pj = positive::multiply(square, odd_j, out);
-    pi = positive::multiply(pi, odd_i, out);
-    pj = positive::multiply(pj, odd_j, out);
-    fi = positive::divide(pi, divisor_i, out);
-    fj = positive::divide(pj, divisor_j, out);
+    positive::Value pi = positive::multiply(square, odd_i, inside);
+    positive::Value pj = positive::multiply(square, odd_j, inside);
+    pi = positive::multiply(pi, odd_i, inside);
+    pj = positive::multiply(pj, odd_j, inside);
+    fi = positive::divide(pi, divisor_i, inside);
+    fj = positive::divide(pj, divisor_j, inside);
   };
   positive::Value sum = positive::of(x);
   positive::Value term = sum;
@@ -256,7 +261,7 @@ extended inverse_sin(extended x) {
   const extended magnitude = x.is_negative() ? -x : x;
   extended positive_sum;
   const int biased = magnitude.encoding().sign_exponent & 0x7fff;
-  if (biased != 0 && biased != 0x7fff && positive_inverse_sin_sum(magnitude, settles, positive_sum)) {
+  if (biased >= 16383 - 4000 && biased <= 16383 + 4000 && positive_inverse_sin_sum(magnitude, settles, positive_sum)) {
     return ((x.is_negative() ? -positive_sum : positive_sum) * 180) / kPi;
   }
 #endif
