@@ -119,6 +119,35 @@ __attribute__((always_inline)) inline Value divide(Value a, Value b, bool& out) 
   return round(a.biased - b.biased + (shifted ? 16383 : 16382), quotient, rest, out);
 }
 
+// A positive normal value with the type's operators, for code written for
+// both: + x and the comparisons, as the steps above, where every value is
+// known to stay normal. A zero addend (biased exponent 0) lies more than 65
+// places below any value of 1 or more, so a sum with it is that value, as it
+// must be.
+struct Number {
+  Number(extended x) : value(of(x)) {}
+  Number(double x) : value(of(x)) {}
+  Number(Value v) : value(v) {}
+  explicit operator double() const { return static_cast<double>(to_extended(value)); }
+  Value value;
+};
+
+__attribute__((always_inline)) inline Number operator+(Number a, Number b) {
+  bool out = false;
+  return add(a.value, b.value, out);
+}
+__attribute__((always_inline)) inline Number operator*(Number a, Number b) {
+  bool out = false;
+  return multiply(a.value, b.value, out);
+}
+__attribute__((always_inline)) inline bool operator<(Number a, Number b) {
+  return a.value.biased < b.value.biased ||
+         (a.value.biased == b.value.biased && a.value.significand < b.value.significand);
+}
+__attribute__((always_inline)) inline bool operator>(Number a, Number b) { return b < a; }
+__attribute__((always_inline)) inline bool operator<=(Number a, Number b) { return !(b < a); }
+__attribute__((always_inline)) inline bool operator>=(Number a, Number b) { return !(a < b); }
+
 }  // namespace positive
 
 #endif
