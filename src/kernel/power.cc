@@ -174,6 +174,13 @@ bool fused_times(double, double, double&) { return false; }
 
 #endif
 
+double product_step(double r, double base) {
+  static const bool fused = fused_product_available();
+  double p;
+  if (fused && fused_times(r, base, p)) return p;
+  return extended_times(r, base);
+}
+
 double repeat_times(double r, double base, std::int64_t passes) {
   auto step = [base](double x) { return extended_times(x, base); };
 #if SCICALC_FUSED_PRODUCT
@@ -213,7 +220,13 @@ double factorial(double n) {
   double result = 1;
   std::int64_t last = static_cast<std::int64_t>(n);
   for (std::int64_t i = 1; i <= last; ++i) {
+#if SCICALC_X87_SHORTCUTS
     result = static_cast<double>(static_cast<extended>(i) * static_cast<extended>(result));
+#else
+    // i below 2^31 is a double exactly, so this is the extended step of two
+    // doubles, which product_step gives (slow in the portable type).
+    result = product_step(static_cast<double>(i), result);
+#endif
     if (result == infinity) break;  // every later product stays +inf
   }
   return result;

@@ -17,6 +17,10 @@ bool fused_product_available();
 // outside the range where the proof holds. Only where fused_product_available().
 bool fused_times(double r, double base, double& p);
 
+// extended_times(r, base), by fused_times where the processor has it and the
+// product is taken.
+double product_step(double r, double base);
+
 // r multiplied by base `passes` times, each pass as extended_times.
 double repeat_times(double r, double base, std::int64_t passes);
 

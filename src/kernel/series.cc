@@ -1,4 +1,6 @@
 #include "kernel/numeric.h"
+#include "kernel/power_step.h"
+#include "precision/x87.h"
 
 double exponential(double x) {
   double sum = 0;
@@ -14,9 +16,14 @@ double exponential(double x) {
 namespace {
 
 // One pass of higher_power's loop: the product formed in extended precision
-// and stored as a double.
+// and stored as a double; with the portable type by the fused double product
+// where it is proven the same (power.cc), as the type's own step is slow.
 double times(double power, double base) {
+#if SCICALC_X87_SHORTCUTS
   return static_cast<double>(static_cast<extended>(power) * static_cast<extended>(base));
+#else
+  return product_step(power, base);
+#endif
 }
 
 }  // namespace
@@ -34,7 +41,9 @@ double logarithm(double x) {
   for (int pass = 1; pass <= 51; ++pass) {
     extended t = static_cast<extended>(p) / (static_cast<extended>(b) * static_cast<extended>(q));
     sum = static_cast<double>(static_cast<extended>(sum) + t);
-    b = static_cast<double>(static_cast<extended>(b) + 2.0L);
+    // b is an odd whole number below 2^7: b + 2 is exact in double as in
+    // extended precision.
+    b = b + 2;
     p = times(times(p, u), u);
     q = times(times(q, v), v);
   }

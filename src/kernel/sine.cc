@@ -1,9 +1,14 @@
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "kernel/numeric.h"
+#include "precision/positive.h"
 #include "kernel/reduction.h"
+
+// The float and double steps below are taken in their own formats.
+static_assert(FLT_EVAL_METHOD == 0, "float and double arithmetic evaluated in their own precision");
 
 namespace {
 
@@ -15,9 +20,17 @@ constexpr float kTwoTo33 = 8589934592.0f;
 
 // x - 360 n for the least n that brings a positive x to 180 or below: exact,
 // since below 2^27 every single subtraction of the loop is exact too.
+//
+// The steps are taken in double, which gives the same bits as taking them in
+// extended precision: beyond 180 x is a float of at least 2^7, so a multiple
+// of 2^-16, and 360 n stays below 2^28, so 360 n and x - 360 n are multiples
+// of 2^-16 below 2^28, at most 44 bits, exact in both formats alike. The first
+// guess of n (a rounded quotient, truncated) may differ, but the two loops
+// after it move n to the least n that brings x to 180 or below, the same n
+// from any guess. The result is that exact difference, rounded once to float.
 float reduce_directly(float x) {
-  extended value = x;
-  extended sign = 1;
+  double value = x;
+  double sign = 1;
   if (value < 0) {
     value = -value;
     sign = -1;
@@ -25,9 +38,9 @@ float reduce_directly(float x) {
   // A positive angle ends in (-180, 180], a negative one in [-180, 180).
   if (value <= 180) return x;
   std::int64_t n = static_cast<std::int64_t>((value - 180) / 360);
-  while (value - 360.0L * n > 180) ++n;
-  while (n > 0 && value - 360.0L * (n - 1) <= 180) --n;
-  return static_cast<float>(sign * (value - 360.0L * n));
+  while (value - 360.0 * static_cast<double>(n) > 180) ++n;
+  while (n > 0 && value - 360.0 * static_cast<double>(n - 1) <= 180) --n;
+  return static_cast<float>(sign * (value - 360.0 * static_cast<double>(n)));
 }
 
 float minus_turn(float x) { return static_cast<float>(static_cast<extended>(x) - 360); }
@@ -146,7 +159,13 @@ float sinefunction(float x) {
   const extended minus_square = -(static_cast<extended>(a) * a);
   for (std::int64_t i = 0; i < 10000000; ++i) {
     if (i >= 1 && sum_settled(result, term)) break;
-    result = static_cast<float>(static_cast<extended>(result) + term);
+    // The sum formed in extended precision and stored as a float, taken as
+    // the single-precision sum itself: the exact sum of two floats rounded to
+    // 64 bits and then to 24 is its rounding to 24 bits, since 64 >= 2 x 24 +
+    // 2 (a second rounding to a precision of at most half the first, less 2
+    // bits, never moves a sum of two values of that precision off its own
+    // rounding; subnormal floats only lower the 24). Both are floats here.
+    result = result + term;
     extended divisor = static_cast<extended>((2 * i + 2) * (2 * i + 3));
     term = static_cast<float>(static_cast<extended>(term) * (minus_square / divisor));
     // From a zero term on every pass adds zero: the sum is final.
@@ -175,8 +194,77 @@ float sinefunction(float x) {
 // Two steps of each pass are taken out of it with the same bits: x * x is
 // the same value every pass, and 2i x (2i + 1) below 2^28 is exact in
 // extended precision, so its product there is the whole number itself.
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+
+namespace {
+
+// The loop of inverse_sin for a positive normal x, in positive::Value steps:
+// the same values pass by pass while every one stays normal (then true, the
+// sum into `sum`), since each step rounds as the type's does. A negative x
+// gives the negated values throughout (rounding to nearest even is symmetric,
+// and the test of the early end with them), so it runs as -x.
+//
+// The factors of the terms do not depend on the terms: those of 16 passes are
+// formed first, two side by side, so that their steps overlap, and then the
+// passes take them in turn. The look at whether the sum has settled comes
+// before every 16th pass, as in the plain loop.
+//
+// x lies within 2^-4000 and 2^4000, so x x within 2^-8001 and 2^8001 and
+// every factor within (x x) / 7 and (x x) 2^30, far inside the normal range:
+// only the terms and the sums need to be watched.
+bool positive_inverse_sin_sum(extended x, bool settles, extended& sum_out) {
+  bool out = false;
+  bool inside = false;  // never set for the factors, and never looked at
+  const positive::Value square = positive::multiply(positive::of(x), positive::of(x), inside);
+  // ((x x) (2i - 1)) (2i - 1) / (2i (2i + 1)), for the passes i and j.
+  auto factors = [&](int i, int j, positive::Value& fi, positive::Value& fj) {
+    const positive::Value odd_i = positive::whole(static_cast<std::uint64_t>(2 * i - 1));
+    const positive::Value odd_j = positive::whole(static_cast<std::uint64_t>(2 * j - 1));
+    const positive::Value divisor_i = positive::whole(static_cast<std::uint64_t>((2 * i) * (2 * i + 1)));
+    const positive::Value divisor_j = positive::whole(static_cast<std::uint64_t>((2 * j) * (2 * j + 1)));
+    positive::Value pi = positive::multiply(square, odd_i, inside);
+    positive::Value pj = positive::multiply(square, odd_j, inside);
+    pi = positive::multiply(pi, odd_i, inside);
+    pj = positive::multiply(pj, odd_j, inside);
+    fi = positive::divide(pi, divisor_i, inside);
+    fj = positive::divide(pj, divisor_j, inside);
+  };
+  positive::Value sum = positive::of(x);
+  positive::Value term = sum;
+  positive::Value factor[16];
+  for (int first = 0; first <= 9999; first += 16) {
+    // There is no pass 0: its place holds the factor of pass 1 again, unused.
+    for (int k = 0; k < 16; k += 2) factors(first == 0 && k == 0 ? 1 : first + k, first + k + 1, factor[k], factor[k + 1]);
+    if (first != 0) {
+      if (out) return false;
+      if (settles && positive::add(sum, term, out) == sum) break;
+    }
+    const int last = first + 15 < 9999 ? first + 15 : 9999;
+    for (int i = first == 0 ? 1 : first; i <= last; ++i) {
+      // The first pass adds the term to 0: the sum is x itself.
+      if (i != 1) sum = positive::add(sum, term, out);
+      term = positive::multiply(term, factor[i - first], out);
+    }
+  }
+  if (out) return false;
+  sum_out = positive::to_extended(sum);
+  return true;
+}
+
+}  // namespace
+
+#endif
+
 extended inverse_sin(extended x) {
   const bool settles = x >= -1 && x <= 1;
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  const extended magnitude = x.is_negative() ? -x : x;
+  extended positive_sum;
+  const int biased = magnitude.encoding().sign_exponent & 0x7fff;
+  if (biased >= 16383 - 4000 && biased <= 16383 + 4000 && positive_inverse_sin_sum(magnitude, settles, positive_sum)) {
+    return ((x.is_negative() ? -positive_sum : positive_sum) * 180) / kPi;
+  }
+#endif
   extended sum = 0;
   extended term = x;
   const extended square = x * x;

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "kernel/numeric.h"
+#include "precision/positive.h"
 
 namespace {
 
@@ -60,26 +61,55 @@ struct Steps {
   double value[16];
 };
 
+// Where a search may start instead of at step 0: an estimate `steps` of the
+// steps it passes (any value; only the speed depends on it), made good by
+// `passes`, which tells whether the search passes a given step
+// without ending there. The squares grow with the step (the steps are
+// positive, and rounding and squaring positive values keep their order), so a
+// search that passes step m - 1 passed every step before it too: it starts at
+// m. Otherwise it starts at 0.
+template <typename Passes>
+int start_of_search(double steps, Passes passes) {
+  if (!(steps >= 1)) return 0;
+  const int m = steps < 12 ? static_cast<int>(steps) : 11;
+  return passes(m - 1) ? m : 0;
+}
+
 // The tenths and then the hundredths above the whole part w, stepping by the
 // accumulated double constants 0.1 and 0.01 and testing the squares exactly.
 // The accumulated steps come from tables, so the tests of one search do not
-// wait on each other.
-double fine_search(extended w, double x) {
+// wait on each other. Each search starts near its end (start_of_search), from
+// the root's part left over, x - w^2, over 2w + 1, which lies below it.
+template <typename Number>
+double fine_search(Number w, double x) {
   static const Steps tenths(0.1);
   static const Steps hundredths(0.01);
-  const extended target = x;
+  const Number target = x;
+  const double whole = static_cast<double>(w);
+  auto tenth_passes = [&](int k) {
+    const Number g = w + tenths.at(k, 0.1);
+    const Number next = g + 0.1;
+    return g * g < target && next * next <= target;
+  };
   double d1 = 0;
-  for (int k = 0;; ++k) {
+  for (int k = start_of_search(10 * (x - whole * whole) / (2 * whole + 1), tenth_passes);; ++k) {
     d1 = tenths.at(k, 0.1);
-    extended g = w + d1;
-    extended next = g + 0.1;
+    Number g = w + d1;
+    Number next = g + 0.1;
     if (g * g < target && next * next > target) break;
     if (g * g >= target) return static_cast<double>(g);
   }
-  for (int k = 0;; ++k) {
+  const Number tenth = w + d1;
+  const double low = static_cast<double>(tenth);
+  auto hundredth_passes = [&](int k) {
+    const Number h = tenth + hundredths.at(k, 0.01);
+    const Number next = h + 0.01;
+    return h * h < target && next * next <= target;
+  };
+  for (int k = start_of_search(100 * (x - low * low) / (2 * low + 0.1), hundredth_passes);; ++k) {
     double d2 = hundredths.at(k, 0.01);
-    extended h = (w + d1) + d2;
-    extended next = h + 0.01;
+    Number h = (w + d1) + d2;
+    Number next = h + 0.01;
     if (h * h < target && next * next > target) return static_cast<double>(h);
     if (h * h >= target) return static_cast<double>(h);
   }
@@ -122,7 +152,7 @@ double sq_root(double x) {
     return std::numeric_limits<double>::quiet_NaN();
   }
   if (x != x) return x;
-  if (x < 1) return fine_search(0, x);
+  if (x < 1) return fine_search(extended(0), x);
   if (x == std::numeric_limits<double>::infinity()) return x;
   if (x >= kTwoTo128) return huge_whole_root(x);
   // The whole part of the root, found directly: the first j with
@@ -134,5 +164,10 @@ double sq_root(double x) {
   const double square = j >> 32 == 0 ? static_cast<double>(j * j) : static_cast<double>(static_cast<u128>(j) * j);
   if (square == x) return static_cast<double>(j);
   if (static_cast<double>(j) >= kTwoTo52) return static_cast<double>(j);
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  // From 1 on every value of the search is positive and normal (below 2^130).
+  return fine_search(positive::Number(static_cast<extended>(j)), x);
+#else
   return fine_search(static_cast<extended>(j), x);
+#endif
 }

@@ -2,7 +2,7 @@
 // arguments from -1 to 1. It must give the very bits of the literal 9999
 // passes: here on a million arguments spread over [-1, 1], more of them near
 // the ends where the series converges slowly, on edge values, and beyond 1.
-// (Four thousand with the portable extended type, whose steps are slower.)
+// (Sixteen thousand with the portable extended type, whose steps are slower.)
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,7 +15,7 @@
 namespace {
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-constexpr int kPerShard = 250;
+constexpr int kPerShard = 1000;
 constexpr int kLemmaCases = 100000;
 bool negative(extended v) { return v.is_negative(); }
 #else
@@ -85,6 +85,10 @@ TEST(InverseSinEarlyStop, EdgeValues) {
       std::ldexp(1.0L, -32), std::ldexp(1.0L, -8000), std::numeric_limits<long double>::min(),
       // Beyond 1 every pass is made (the terms grow).
       1 + std::ldexp(1.0L, -63), 1.0001L, 1.01L, 1.5L, 2.0L,
+      // Where a square, term or sum leaves the normal range: the steps of the
+      // plain loop from there on.
+      std::ldexp(1.0L, -16440), std::ldexp(1.0L, -5000), std::ldexp(1.0L, 4000), std::ldexp(1.0L, 9000), 1e30L,
+      std::numeric_limits<long double>::max(),
   };
   for (long double v : values) {
     expect_literal(v);

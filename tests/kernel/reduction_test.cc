@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "precision/extended.h"
 #include "kernel/numeric.h"
 #include "kernel/reduction.h"
 
@@ -21,6 +22,21 @@ float literal_step(float x) {
 }
 
 bool outside(float x) { return x > 0 ? x > 180 : x < -180; }
+
+// The direct reduction below 2^27 with every step in extended precision.
+float reduce_in_extended(float x) {
+  extended value = x;
+  extended sign = 1;
+  if (value < 0) {
+    value = -value;
+    sign = -1;
+  }
+  if (value <= 180) return x;
+  std::int64_t n = static_cast<std::int64_t>((value - 180) / 360);
+  while (value - 360 * static_cast<extended>(n) > 180) ++n;
+  while (n > 0 && value - 360 * static_cast<extended>(n - 1) <= 180) --n;
+  return static_cast<float>(sign * (value - 360 * static_cast<extended>(n)));
+}
 
 }  // namespace
 
@@ -60,6 +76,27 @@ TEST(SineReduction, ExactBelowTwoTo27) {
     float y = x;
     while (outside(y)) y = literal_step(y);
     EXPECT_EQ(reduce_degrees(x), y) << x;
+  }
+}
+
+// The direct reduction takes its steps in double: the same bits as in
+// extended precision, on random floats below 2^27 and on the floats next to
+// every odd multiple of 180 where n changes, up to 2^20.
+TEST(SineReduction, DoubleStepsEqualExtendedSteps) {
+  std::uint32_t state = 12345;
+  auto check = [](float x) { ASSERT_EQ(reduce_degrees(x), reduce_in_extended(x)) << x; };
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    float x = static_cast<float>(state >> 5) / static_cast<float>(1u << 27) * 134217727.0f;
+    check(x);
+    check(-x);
+  }
+  for (std::int64_t k = 1; 180 * k < (1 << 20); k += 2) {
+    float edge = static_cast<float>(180 * k);
+    for (float x : {std::nextafter(edge, 0.0f), edge, next_up(edge)}) {
+      check(x);
+      check(-x);
+    }
   }
 }
 
