@@ -13,37 +13,10 @@
 # a missing tmux is a failure: CI must never skip this test silently.
 set -euo pipefail
 
-binary=${1:?usage: terminal_screen_test.sh PATH-TO-SCICALC}
-case $binary in
-  /*) ;;
-  *) binary=$PWD/$binary ;;
-esac
-[ -x "$binary" ] || { echo "not an executable: $binary" >&2; exit 1; }
-case $binary in
-  *\'*) echo "cannot quote a path holding a single quote: $binary" >&2; exit 1 ;;
-esac
-
-if ! command -v tmux >/dev/null 2>&1; then
-  if [ -n "${CI:-}" ]; then
-    echo "tmux is missing on a CI machine (.ci/run installs it)" >&2
-    exit 1
-  fi
-  echo "tmux is not installed: skipping the terminal screen test"
-  exit 77
-fi
-
-# A private server on its own socket, no configuration file, and no link to a
-# tmux session this test may itself be running in.
-unset TMUX
-work=$(mktemp -d "${TMPDIR:-/tmp}/scicalc-screen.XXXXXX")
-socket=$work/tmux.sock
-tm() { tmux -S "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' HUP INT TERM
+test_name="the terminal screen test"
+work_prefix=scicalc-screen
+# shellcheck source=tests/tmux_pane.sh
+. "$(dirname "$0")/tmux_pane.sh"
 
 # Generous: the machine may be busy with other builds and tests.
 timeout_seconds=60
@@ -60,23 +33,7 @@ start_calculator() {
   local command="set -m; trap 'echo interrupted' INT; stty -g >'$work/$name.before'; "
   command+="env -u PRINTF_EXPONENT_DIGITS $* ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; "
   command+="stty -g >'$work/$name.after'; exec sleep 600"
-  if tm has-session 2>/dev/null; then
-    tm new-session -d -x "$width" -y "$height" -s "$name" "$command"
-  else
-    tm start-server \; set-option -g default-shell /bin/sh \; set-option -g status off \; \
-      new-session -d -x "$width" -y "$height" -s "$name" "$command"
-  fi
-  local size
-  size=$(tm display-message -p -t "$name" '#{pane_width}x#{pane_height}')
-  if [ "$size" != "${width}x${height}" ]; then
-    echo "the pane is $size, not ${width}x${height}" >&2
-    exit 1
-  fi
-}
-
-# The visible screen of session $1, without the empty lines below the text.
-screen() {
-  tm capture-pane -p -t "$1" | awk '{ line[NR] = $0; if ($0 != "") last = NR } END { for (i = 1; i <= last; i++) print line[i] }'
+  new_pane "$name" "$width" "$height" "$command"
 }
 
 fail() {

@@ -13,40 +13,13 @@
 # a missing tmux is a failure: CI must never skip this test silently.
 set -euo pipefail
 
-binary=${1:?usage: terminal_test.sh PATH-TO-SCICALC}
-case $binary in
-  /*) ;;
-  *) binary=$PWD/$binary ;;
-esac
-[ -x "$binary" ] || { echo "not an executable: $binary" >&2; exit 1; }
-case $binary in
-  *\'*) echo "cannot quote a path holding a single quote: $binary" >&2; exit 1 ;;
-esac
-
-if ! command -v tmux >/dev/null 2>&1; then
-  if [ -n "${CI:-}" ]; then
-    echo "tmux is missing on a CI machine (.ci/run installs it)" >&2
-    exit 1
-  fi
-  echo "tmux is not installed: skipping the terminal test"
-  exit 77
-fi
-
-# A private server on its own socket, no configuration file, and no link to a
-# tmux session this test may itself be running in. Every run has an empty
-# directory of its own as its home and working directory.
-unset TMUX
-work=$(mktemp -d "${TMPDIR:-/tmp}/scicalc-terminal.XXXXXX")
+test_name="the terminal test"
+work_prefix=scicalc-terminal
+# shellcheck source=tests/tmux_pane.sh
+. "$(dirname "$0")/tmux_pane.sh"
+# Every run has an empty directory of its own as its home and working directory.
 home=$work/home
 mkdir "$home"
-socket=$work/tmux.sock
-tm() { tmux -S "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' HUP INT TERM
 
 width=100
 height=50
@@ -58,21 +31,8 @@ calculator_command() {
   echo "cd '$home' && HOME='$home' env -u PRINTF_EXPONENT_DIGITS $* ${SCICALC_RUNNER:-} '$binary'"
 }
 
-# Starts the shell command $2 in a new session named $1.
-start_session() {
-  if tm has-session 2>/dev/null; then
-    tm new-session -d -x "$width" -y "$height" -s "$1" "$2"
-  else
-    tm start-server \; set-option -g default-shell /bin/sh \; set-option -g status off \; \
-      new-session -d -x "$width" -y "$height" -s "$1" "$2"
-  fi
-  local size
-  size=$(tm display-message -p -t "$1" '#{pane_width}x#{pane_height}')
-  if [ "$size" != "${width}x${height}" ]; then
-    echo "the pane is $size, not ${width}x${height}" >&2
-    exit 1
-  fi
-}
+# Starts the shell command $2 in a new session named $1, of the fixed size.
+start_session() { new_pane "$1" "$width" "$height" "$2"; }
 
 # Starts the calculator in a new session named $1, with the environment
 # settings that follow it. Something is written first, so the clearing at start
@@ -89,11 +49,6 @@ start_calculator() {
   command+="$(calculator_command "$@"); echo \"exit=\$?\"; "
   command+="stty -g >'$work/$name.after'; exec sleep 600"
   start_session "$name" "$command"
-}
-
-# The visible screen of session $1, without the empty lines below the text.
-screen() {
-  tm capture-pane -p -t "$1" | awk '{ line[NR] = $0; if ($0 != "") last = NR } END { for (i = 1; i <= last; i++) print line[i] }'
 }
 
 # Waits until the screen of session $1 is exactly $2 (several lines); on
