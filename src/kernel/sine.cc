@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "kernel/numeric.h"
-#include "precision/positive.h"
+#include "kernel/arcsine_passes.h"
 #include "kernel/reduction.h"
 
 // The float and double steps below are taken in their own formats.
@@ -192,76 +192,18 @@ float sinefunction(float x) {
 // (a zero term is caught the same way). Beyond 1 the factors exceed 1 and
 // every pass is made.
 // Two steps of each pass are taken out of it with the same bits: x * x is
-// the same value every pass, and 2i x (2i + 1) below 2^28 is exact in
+// the same value every pass, and 2i x (2i + 1) below 2^29 is exact in
 // extended precision, so its product there is the whole number itself.
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-
-namespace {
-
-// The loop of inverse_sin for a positive normal x, in positive::Value steps:
-// the same values pass by pass while every one stays normal (then true, the
-// sum into `sum`), since each step rounds as the type's does. A negative x
-// gives the negated values throughout (rounding to nearest even is symmetric,
-// and the test of the early end with them), so it runs as -x.
-//
-// The factors of the terms do not depend on the terms: those of 16 passes are
-// formed first, two side by side, so that their steps overlap, and then the
-// passes take them in turn. The look at whether the sum has settled comes
-// before every 16th pass, as in the plain loop.
-//
-// x lies within 2^-4000 and 2^4000, so x x within 2^-8001 and 2^8001 and
-// every factor within (x x) / 7 and (x x) 2^30, far inside the normal range:
-// only the terms and the sums need to be watched.
-bool positive_inverse_sin_sum(extended x, bool settles, extended& sum_out) {
-  bool out = false;
-  bool inside = false;  // never set for the factors, and never looked at
-  const positive::Value square = positive::multiply(positive::of(x), positive::of(x), inside);
-  // ((x x) (2i - 1)) (2i - 1) / (2i (2i + 1)), for the passes i and j.
-  auto factors = [&](int i, int j, positive::Value& fi, positive::Value& fj) {
-    const positive::Value odd_i = positive::whole(static_cast<std::uint64_t>(2 * i - 1));
-    const positive::Value odd_j = positive::whole(static_cast<std::uint64_t>(2 * j - 1));
-    const positive::Value divisor_i = positive::whole(static_cast<std::uint64_t>((2 * i) * (2 * i + 1)));
-    const positive::Value divisor_j = positive::whole(static_cast<std::uint64_t>((2 * j) * (2 * j + 1)));
-    positive::Value pi = positive::multiply(square, odd_i, inside);
-    positive::Value pj = positive::multiply(square, odd_j, inside);
-    pi = positive::multiply(pi, odd_i, inside);
-    pj = positive::multiply(pj, odd_j, inside);
-    fi = positive::divide(pi, divisor_i, inside);
-    fj = positive::divide(pj, divisor_j, inside);
-  };
-  positive::Value sum = positive::of(x);
-  positive::Value term = sum;
-  positive::Value factor[16];
-  for (int first = 0; first <= 9999; first += 16) {
-    // There is no pass 0: its place holds the factor of pass 1 again, unused.
-    for (int k = 0; k < 16; k += 2) factors(first == 0 && k == 0 ? 1 : first + k, first + k + 1, factor[k], factor[k + 1]);
-    if (first != 0) {
-      if (out) return false;
-      if (settles && positive::add(sum, term, out) == sum) break;
-    }
-    const int last = first + 15 < 9999 ? first + 15 : 9999;
-    for (int i = first == 0 ? 1 : first; i <= last; ++i) {
-      // The first pass adds the term to 0: the sum is x itself.
-      if (i != 1) sum = positive::add(sum, term, out);
-      term = positive::multiply(term, factor[i - first], out);
-    }
-  }
-  if (out) return false;
-  sum_out = positive::to_extended(sum);
-  return true;
-}
-
-}  // namespace
-
-#endif
-
 extended inverse_sin(extended x) {
   const bool settles = x >= -1 && x <= 1;
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  // With the portable type, the loop in steps of positive values: a negative
+  // x gives the negated values throughout (rounding to nearest even is
+  // symmetric, and so is the test of the early end), so it runs as -x.
   const extended magnitude = x.is_negative() ? -x : x;
   extended positive_sum;
   const int biased = magnitude.encoding().sign_exponent & 0x7fff;
-  if (biased >= 16383 - 4000 && biased <= 16383 + 4000 && positive_inverse_sin_sum(magnitude, settles, positive_sum)) {
+  if (biased >= 16383 - 4000 && biased <= 16383 + 4000 && arcsine_passes(magnitude, settles, positive_sum)) {
     return ((x.is_negative() ? -positive_sum : positive_sum) * 180) / kPi;
   }
 #endif

@@ -59,64 +59,72 @@ __attribute__((always_inline)) inline bool operator==(Value a, Value b) {
   return a.biased == b.biased && a.significand == b.significand;
 }
 
-// a + b, both positive: the type's common route for two values of one sign,
-// the smaller shifted down by the difference of the exponents, the bits
-// shifted out as the rest (a shift of 0 or 1 loses at most one bit, which
-// the rest holds too). From 65 places on, b lies below half of a's last place
-// and is not zero: the sum rounds to a.
-__attribute__((always_inline)) inline Value add(Value a, Value b, bool& out) {
-  if (b.biased > a.biased || (b.biased == a.biased && b.significand > a.significand)) {
-    const Value c = a;
-    a = b;
-    b = c;
-  }
+// a + b for a >= b: the type's common route for two values of one sign, b's
+// significand shifted down by the difference of the exponents and the bits
+// shifted out kept as the rest (a difference of 0 shifts out none); a carry
+// out of the sum moves it down one place, its last bit joining the rest,
+// whose lowest bit stays sticky. From 65 places on, b lies below a quarter of
+// a's last place and is not zero: the sum rounds to a.
+__attribute__((always_inline)) inline Value add_ordered(Value a, Value b, bool& out) {
   const int shift = a.biased - b.biased;
-  if (shift == 0) {
-    const std::uint64_t sum = a.significand + b.significand;  // carries out
-    return round(a.biased + 1, sum >> 1 | kTop, sum << 63, out);
+  if (__builtin_expect(shift < 64, 1)) {
+    const std::uint64_t sum = a.significand + (b.significand >> shift);
+    const std::uint64_t lost = (b.significand << (63 - shift)) << 1;
+    if (__builtin_expect(sum < a.significand, 0)) {
+      return round(a.biased + 1, sum >> 1 | kTop, sum << 63 | lost >> 1 | (lost & 1), out);
+    }
+    return round(a.biased, sum, lost, out);
   }
-  if (shift >= 64) return shift == 64 ? round(a.biased, a.significand, b.significand, out) : a;
-  const std::uint64_t shifted = b.significand >> shift;
-  const std::uint64_t lost = b.significand << (64 - shift);
-  const std::uint64_t sum = a.significand + shifted;
-  if (sum < a.significand) return round(a.biased + 1, sum >> 1 | kTop, sum << 63 | lost >> 1 | (lost & 1), out);
-  return round(a.biased, sum, lost, out);
+  return shift == 64 ? round(a.biased, a.significand, b.significand, out) : a;
+}
+
+// a + b, both positive: the larger first.
+__attribute__((always_inline)) inline Value add(Value a, Value b, bool& out) {
+  if (b.biased > a.biased || (b.biased == a.biased && b.significand > a.significand)) return add_ordered(b, a, out);
+  return add_ordered(a, b, out);
 }
 
 // a x b: the exact product of the significands, 127 or 128 bits, rounded.
+// With 127 it moves up one place, which a mask does without a branch: the top
+// bit of a product is as good as random.
 __attribute__((always_inline)) inline Value multiply(Value a, Value b, bool& out) {
   const u128 product = static_cast<u128>(a.significand) * b.significand;
-  const int exponents = a.biased + b.biased;
-  if (product >> 127 != 0) {
-    return round(exponents - 16382, static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product),
-                 out);
-  }
-  const u128 doubled = product << 1;
-  return round(exponents - 16383, static_cast<std::uint64_t>(doubled >> 64), static_cast<std::uint64_t>(doubled),
-               out);
+  const std::uint64_t high = static_cast<std::uint64_t>(product >> 64);
+  const std::uint64_t low = static_cast<std::uint64_t>(product);
+  const std::uint64_t top = high >> 63;
+  const std::uint64_t up = top - 1;  // all ones when the product moves up one place
+  return round(a.biased + b.biased - 16383 + static_cast<int>(top), high + (up & (high + (low >> 63))),
+               low + (up & low), out);
 }
 
-// a / b: the type's quotient of the significands to 64 bits, the remainder
-// against the divisor telling the rest.
+// a / b: the type's quotient of the significands to 64 bits, the dividend
+// shifted up 63 places where a's significand is at least b's and 64
+// otherwise (its high word below b's either way), without a branch; the
+// remainder r against d - r (d the divisor) tells the rest. It is up exactly
+// when r passes d - r: a quotient of two 64-bit significands never lies half
+// way between two 64-bit ones (that would make the dividend (2q + 1) times
+// d's odd part, at least 2^64, q being at least 2^63), and rounding up never
+// carries out of the significand (the quotient would be at least 2^64 - 1/2,
+// which puts a less than d 2^-65, below 1, under d where it is shifted by 64,
+// and above 2d - 1, at least 2^64, where it is shifted by 63).
 __attribute__((always_inline)) inline Value divide(Value a, Value b, bool& out) {
-  const bool shifted = a.significand >= b.significand;
-  const u128 dividend = static_cast<u128>(a.significand) << (shifted ? 63 : 64);
+  const std::uint64_t shifted = a.significand >= b.significand;
+  std::uint64_t high = a.significand >> shifted;
+  std::uint64_t low = (a.significand << 63) & (std::uint64_t{0} - shifted);
   std::uint64_t quotient;
   std::uint64_t remainder;
 #if defined(__x86_64__)
-  std::uint64_t high = static_cast<std::uint64_t>(dividend >> 64);
-  std::uint64_t low = static_cast<std::uint64_t>(dividend);
-  __asm__("divq %[d]" : "+a"(low), "+d"(high) : [d] "rm"(b.significand) : "cc");
+  __asm__("divq %[d]" : "+a"(low), "+d"(high) : [d] "r"(b.significand) : "cc");
   quotient = low;
   remainder = high;
 #else
+  const u128 dividend = static_cast<u128>(high) << 64 | low;
   quotient = static_cast<std::uint64_t>(dividend / b.significand);
-  remainder = static_cast<std::uint64_t>(dividend) - quotient * b.significand;
+  remainder = low - quotient * b.significand;
 #endif
-  const std::uint64_t other = b.significand - remainder;
-  // Half or more where r >= d - r; a sticky bit unless r is 0 or exactly half.
-  const std::uint64_t rest = (remainder >= other ? kTop : 0) | (remainder != 0 && remainder != other);
-  return round(a.biased - b.biased + (shifted ? 16383 : 16382), quotient, rest, out);
+  const int biased = a.biased - b.biased + 16382 + static_cast<int>(shifted);
+  out |= static_cast<unsigned>(biased - 1) >= 0x7ffd;
+  return {biased, quotient + (remainder > b.significand - remainder)};
 }
 
 // A positive normal value with the type's operators, for code written for
