@@ -5,6 +5,7 @@
 
 #include "kernel/numeric.h"
 #include "kernel/arcsine_passes.h"
+#include "precision/positive.h"
 #include "kernel/reduction.h"
 
 // The float and double steps below are taken in their own formats.
@@ -135,6 +136,44 @@ bool sum_settled(float sum, float term) {
   return size <= gap / 4;
 }
 
+// The next term of the sine's series: term x (minus_square / divisor), each
+// step in extended precision, stored as a float.
+//
+// With the portable type the two steps are the type's common routes in
+// positive steps on the magnitudes (rounding to nearest even is symmetric;
+// the quotient is negative, so the sign flips): the term, a non-zero float,
+// and x x, the square of one, are normal extended values, and so are the
+// quotient by a divisor below 2^49 and the product, which lie far inside the
+// range. The float is the product rounded once, as the type narrows it,
+// where it is a normal float; a subnormal or zero float, the underflow of the
+// last terms, takes the type's own narrowing.
+float next_sine_term(float term, extended minus_square, std::int64_t divisor) {
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  if (term != 0 && !minus_square.is_zero()) {
+    bool ignored = false;  // the range is never left (above)
+    const positive::Value quotient =
+        positive::divide(positive::of(-minus_square), positive::whole(static_cast<std::uint64_t>(divisor)), ignored);
+    const positive::Value product = positive::multiply(positive::of(term < 0 ? -term : term), quotient, ignored);
+    const int exponent = product.biased - 16383;
+    float magnitude;
+    if (exponent >= -126 && exponent <= 127) {
+      // 24 bits kept, 40 dropped, ties to even; the kept leading bit adds the
+      // 1 left out of the exponent field, and a carry runs into it.
+      std::uint32_t kept = static_cast<std::uint32_t>(product.significand >> 40);
+      const std::uint64_t dropped = product.significand & ((std::uint64_t{1} << 40) - 1);
+      const std::uint64_t half = std::uint64_t{1} << 39;
+      kept += dropped > half || (dropped == half && (kept & 1) != 0);
+      const std::uint32_t bits = (static_cast<std::uint32_t>(exponent + 126) << 23) + kept;
+      std::memcpy(&magnitude, &bits, sizeof magnitude);
+    } else {
+      magnitude = static_cast<float>(positive::to_extended(product));
+    }
+    return term < 0 ? magnitude : -magnitude;
+  }
+#endif
+  return static_cast<float>(static_cast<extended>(term) * (minus_square / static_cast<extended>(divisor)));
+}
+
 }  // namespace
 
 // The loop may end before its terms reach zero, once the sum cannot change:
@@ -166,8 +205,7 @@ float sinefunction(float x) {
     // bits, never moves a sum of two values of that precision off its own
     // rounding; subnormal floats only lower the 24). Both are floats here.
     result = result + term;
-    extended divisor = static_cast<extended>((2 * i + 2) * (2 * i + 3));
-    term = static_cast<float>(static_cast<extended>(term) * (minus_square / divisor));
+    term = next_sine_term(term, minus_square, (2 * i + 2) * (2 * i + 3));
     // From a zero term on every pass adds zero: the sum is final.
     if (term == 0) break;
   }
