@@ -25,17 +25,18 @@ constexpr positive::Value whole(std::uint64_t n) {
 }
 
 // 2i - 1 and 2i (2i + 1) for the passes 1 to 10000, the last for the factor
-// formed ahead of a pass that is never made.
+// formed ahead of a pass that is never made, and the divisor's reciprocal.
 struct Pass {
   positive::Value odd;
   positive::Value divisor;
+  std::uint64_t reciprocal;  // the divisor's, for positive::divide_by()
 };
 
 constexpr std::array<Pass, kPasses + 2> make_passes() {
   std::array<Pass, kPasses + 2> passes{};
   for (int i = 1; i <= kPasses + 1; ++i) {
-    passes[i] = {whole(static_cast<std::uint64_t>(2 * i - 1)),
-                 whole(static_cast<std::uint64_t>(2 * i) * static_cast<std::uint64_t>(2 * i + 1))};
+    const positive::Value divisor = whole(static_cast<std::uint64_t>(2 * i) * static_cast<std::uint64_t>(2 * i + 1));
+    passes[i] = {whole(static_cast<std::uint64_t>(2 * i - 1)), divisor, positive::reciprocal(divisor)};
   }
   return passes;
 }
@@ -48,7 +49,7 @@ __attribute__((always_inline)) inline positive::Value factor(positive::Value squ
   bool ignored = false;
   const Pass& pass = kPassTable[static_cast<unsigned>(i)];
   const positive::Value odd_square = positive::multiply(positive::multiply(square, pass.odd, ignored), pass.odd, ignored);
-  return positive::divide(odd_square, pass.divisor, ignored);
+  return positive::divide_by(odd_square, pass.divisor, pass.reciprocal, ignored);
 }
 
 bool inside(positive::Value v) { return static_cast<unsigned>(v.biased - 1) < 0x7ffd; }

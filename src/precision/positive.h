@@ -127,6 +127,53 @@ __attribute__((always_inline)) inline Value divide(Value a, Value b, bool& out) 
   return {biased, quotient + (remainder > b.significand - remainder)};
 }
 
+// The reciprocal of b's significand d for divide_with_reciprocal() and
+// divide_by(): floor((2^128 - 1) / d) less 2^64, which fits in 64 bits as d
+// has its leading bit set.
+constexpr std::uint64_t reciprocal(Value b) { return static_cast<std::uint64_t>(~u128{0} / b.significand); }
+
+// a / b as divide() gives it, for a b whose reciprocal() is at hand: the
+// quotient and remainder of the same 128-bit dividend by d from two products
+// instead of a division (the known division of two words by one with a
+// reciprocal). With v the reciprocal and u1, u0 the dividend's words, u1
+// below d, the high word of v u1 + (u1, u0), plus 1, is the quotient or one
+// above it, and the remainder u0 less that times d (modulo 2^64) tells which
+// by its passing the low word; a last correction of one more is rare (never
+// seen with the dividends of divide(), whose low word is 0 or 2^63, but kept
+// for any).
+__attribute__((always_inline)) inline Value divide_with_reciprocal(Value a, Value b, std::uint64_t v, bool& out) {
+  const std::uint64_t d = b.significand;
+  const std::uint64_t shifted = a.significand >= d;
+  const std::uint64_t u1 = a.significand >> shifted;
+  const std::uint64_t u0 = (a.significand << 63) & (std::uint64_t{0} - shifted);
+  const u128 estimate = static_cast<u128>(v) * u1 + (static_cast<u128>(u1) << 64 | u0);
+  std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
+  std::uint64_t remainder = u0 - quotient * d;
+  const std::uint64_t over = std::uint64_t{0} - static_cast<std::uint64_t>(remainder > static_cast<std::uint64_t>(estimate));
+  quotient += over;  // one less where the remainder passed the low word
+  remainder += over & d;
+  if (__builtin_expect(remainder >= d, 0)) {
+    ++quotient;
+    remainder -= d;
+  }
+  // Rounded as in divide().
+  const int biased = a.biased - b.biased + 16382 + static_cast<int>(shifted);
+  out |= static_cast<unsigned>(biased - 1) >= 0x7ffd;
+  return {biased, quotient + (remainder > d - remainder)};
+}
+
+// a / b for a divisor with its reciprocal at hand, by whichever is faster:
+// x86-64's division of two words by one takes fewer cycles than the two
+// products, elsewhere a 128-bit division is a call to a slow routine.
+__attribute__((always_inline)) inline Value divide_by(Value a, Value b, std::uint64_t v, bool& out) {
+#if defined(__x86_64__)
+  (void)v;
+  return divide(a, b, out);
+#else
+  return divide_with_reciprocal(a, b, v, out);
+#endif
+}
+
 // A positive normal value with the type's operators, for code written for
 // both: + x and the comparisons, as the steps above, where every value is
 // known to stay normal. A zero addend (biased exponent 0) lies more than 65

@@ -1,7 +1,8 @@
 // The positive normal steps of the arcsine's and square root's loops with the
-// portable type must round as the type's own + x / on every pair of positive
-// normal values whose result stays normal, ties and carries included, and
-// must report the results that leave the normal range.
+// portable type (the quotient by a reciprocal too) must round as the type's
+// own + x / on every pair of positive normal values whose result stays
+// normal, ties and carries included, and must report the results that leave
+// the normal range.
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -57,10 +58,16 @@ TEST(PositiveSteps, RoundAsTheTypeWhileNormal) {
     bool out_sum = false;
     bool out_product = false;
     bool out_quotient = false;
+    bool out_with_reciprocal = false;
+    bool out_by = false;
+    const positive::Value divisor = positive::of(b);
     const Case cases[] = {
         {positive::add(positive::of(a), positive::of(b), out_sum), out_sum, a + b},
         {positive::multiply(positive::of(a), positive::of(b), out_product), out_product, a * b},
-        {positive::divide(positive::of(a), positive::of(b), out_quotient), out_quotient, a / b},
+        {positive::divide(positive::of(a), divisor, out_quotient), out_quotient, a / b},
+        {positive::divide_with_reciprocal(positive::of(a), divisor, positive::reciprocal(divisor), out_with_reciprocal),
+         out_with_reciprocal, a / b},
+        {positive::divide_by(positive::of(a), divisor, positive::reciprocal(divisor), out_by), out_by, a / b},
     };
     for (const Case& c : cases) {
       const int biased = c.expected.encoding().sign_exponent & 0x7fff;
