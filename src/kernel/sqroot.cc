@@ -51,6 +51,7 @@ struct Steps {
   explicit Steps(double step) {
     value[0] = 0;
     for (int k = 1; k < 16; ++k) value[k] = static_cast<double>(static_cast<extended>(value[k - 1]) + step);
+    for (int k = 0; k < 16; ++k) widened[k] = value[k];
   }
   double at(int k, double step) const {
     if (k < 16) return value[k];
@@ -58,7 +59,11 @@ struct Steps {
     for (int i = 15; i < k; ++i) d = static_cast<double>(static_cast<extended>(d) + step);
     return d;
   }
+  // The same step as an extended value, converted once (with the portable
+  // type a conversion is some work).
+  extended widened_at(int k, double step) const { return k < 16 ? widened[k] : static_cast<extended>(at(k, step)); }
   double value[16];
+  extended widened[16];
 };
 
 // Where a search may start instead of at step 0: an estimate `steps` of the
@@ -87,28 +92,28 @@ double fine_search(Number w, double x) {
   const Number target = x;
   const double whole = static_cast<double>(w);
   auto tenth_passes = [&](int k) {
-    const Number g = w + tenths.at(k, 0.1);
+    const Number g = w + tenths.widened_at(k, 0.1);
     const Number next = g + 0.1;
     return g * g < target && next * next <= target;
   };
-  double d1 = 0;
+  Number tenth = w;  // the tenth where the first search ends
   for (int k = start_of_search(10 * (x - whole * whole) / (2 * whole + 1), tenth_passes);; ++k) {
-    d1 = tenths.at(k, 0.1);
-    Number g = w + d1;
+    Number g = w + tenths.widened_at(k, 0.1);
     Number next = g + 0.1;
-    if (g * g < target && next * next > target) break;
+    if (g * g < target && next * next > target) {
+      tenth = g;
+      break;
+    }
     if (g * g >= target) return static_cast<double>(g);
   }
-  const Number tenth = w + d1;
   const double low = static_cast<double>(tenth);
   auto hundredth_passes = [&](int k) {
-    const Number h = tenth + hundredths.at(k, 0.01);
+    const Number h = tenth + hundredths.widened_at(k, 0.01);
     const Number next = h + 0.01;
     return h * h < target && next * next <= target;
   };
   for (int k = start_of_search(100 * (x - low * low) / (2 * low + 0.1), hundredth_passes);; ++k) {
-    double d2 = hundredths.at(k, 0.01);
-    Number h = (w + d1) + d2;
+    Number h = tenth + hundredths.widened_at(k, 0.01);
     Number next = h + 0.01;
     if (h * h < target && next * next > target) return static_cast<double>(h);
     if (h * h >= target) return static_cast<double>(h);

@@ -174,6 +174,20 @@ __attribute__((always_inline)) inline Value divide_by(Value a, Value b, std::uin
 #endif
 }
 
+// The double nearest the value, ties to even, as the type narrows it: where
+// the result is a normal double, its 53 bits kept and 11 dropped, rounded
+// once, the kept leading bit adding the 1 left out of the exponent field and
+// a carry running into it (at the top into the infinity); elsewhere by the
+// type's own narrowing.
+inline double to_double(Value v) {
+  const int exponent = v.biased - 16383;
+  if (__builtin_expect(exponent < -1022 || exponent > 1023, 0)) return static_cast<double>(to_extended(v));
+  std::uint64_t kept = v.significand >> 11;
+  const std::uint64_t dropped = v.significand & 0x7ff;
+  kept += dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0);
+  return __builtin_bit_cast(double, (static_cast<std::uint64_t>(exponent + 1022) << 52) + kept);
+}
+
 // A positive normal value with the type's operators, for code written for
 // both: + x and the comparisons, as the steps above, where every value is
 // known to stay normal. A zero addend (biased exponent 0) lies more than 65
@@ -183,7 +197,7 @@ struct Number {
   Number(extended x) : value(of(x)) {}
   Number(double x) : value(of(x)) {}
   Number(Value v) : value(v) {}
-  explicit operator double() const { return static_cast<double>(to_extended(value)); }
+  explicit operator double() const { return to_double(value); }
   Value value;
 };
 

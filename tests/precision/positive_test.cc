@@ -85,6 +85,18 @@ TEST(PositiveSteps, RoundAsTheTypeWhileNormal) {
   }
 }
 
+TEST(PositiveSteps, NarrowToDoubleAsTheType) {
+  Random random{0x13198a2e03707344ULL};
+  for (int i = 0; i < 1000000; ++i) {
+    // Across the double's range, its ends and beyond them on both sides.
+    const int centre = i % 3 == 0 ? 16383 : i % 3 == 1 ? 16383 - 1022 : 16383 + 1023;
+    const extended a = random_value(random, centre, i % 3 == 0 ? 1100 : 60);
+    const double got = positive::to_double(positive::of(a));
+    const double expected = static_cast<double>(a);
+    ASSERT_EQ(__builtin_bit_cast(std::uint64_t, got), __builtin_bit_cast(std::uint64_t, expected)) << i;
+  }
+}
+
 TEST(PositiveSteps, NumbersCompareAsTheType) {
   Random random{0x243f6a8885a308d3ULL};
   for (int i = 0; i < 200000; ++i) {
