@@ -28,6 +28,22 @@ double product_step(double r, double base);
 // r multiplied by base `passes` times, each pass as extended_times.
 double repeat_times(double r, double base, std::int64_t passes);
 
+// Whether |e| < u/2 - u/2^12, u the last place of p, by the test on the bits
+// in fused_product's argument below: exact for p's biased exponent from 55
+// on, a little stricter at 54, false for every e below that; an infinite or
+// NaN e fails it.
+__attribute__((always_inline)) inline bool clear_of_midpoints(double p, double e) {
+  constexpr std::uint64_t kExponent = 0x7ffULL << 52;
+  constexpr std::uint64_t kMagnitude = ~(1ULL << 63);
+  constexpr std::uint64_t kOffset = (54ULL << 52) - (0x3ffULL << 42);
+  std::uint64_t bits;
+  std::memcpy(&bits, &p, sizeof bits);
+  std::uint64_t error_bits;
+  std::memcpy(&error_bits, &e, sizeof error_bits);
+  const std::int64_t bound = static_cast<std::int64_t>((bits & kExponent) - kOffset);
+  return static_cast<std::int64_t>(error_bits & kMagnitude) < bound;
+}
+
 #if SCICALC_FUSED_PRODUCT
 
 // Why the double product p = r x base, when accepted here, equals the
@@ -61,17 +77,8 @@ double repeat_times(double r, double base, std::int64_t passes);
 //   only rejects more; below 54 they are negative and reject every e; an
 //   infinite or NaN p gives an infinite or NaN e, larger than any bound.
 SCICALC_FUSED_TARGET __attribute__((always_inline)) inline bool fused_product(double r, double base, double& p) {
-  constexpr std::uint64_t kExponent = 0x7ffULL << 52;
-  constexpr std::uint64_t kMagnitude = ~(1ULL << 63);
-  constexpr std::uint64_t kOffset = (54ULL << 52) - (0x3ffULL << 42);
   p = r * base;
-  const double e = __builtin_fma(r, base, -p);
-  std::uint64_t bits;
-  std::memcpy(&bits, &p, sizeof bits);
-  std::uint64_t error_bits;
-  std::memcpy(&error_bits, &e, sizeof error_bits);
-  const std::int64_t bound = static_cast<std::int64_t>((bits & kExponent) - kOffset);
-  return static_cast<std::int64_t>(error_bits & kMagnitude) < bound;
+  return clear_of_midpoints(p, __builtin_fma(r, base, -p));
 }
 
 // One pass of the fused product, falling back to the extended step where the

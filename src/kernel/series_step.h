@@ -3,11 +3,37 @@
 
 #include <cstdint>
 
+#include "kernel/power_step.h"
 #include "precision/extended.h"
 #include "precision/positive.h"
 
-// The logarithm's term added to its sum, open to the tests that compare its
-// shortcut with the plain step.
+// The terms of the exponential and the logarithm added to their sums, open to
+// the tests that compare their shortcuts with the plain steps.
+
+// sum + t for doubles, formed in extended precision and stored as a double.
+inline double extended_sum(double sum, double t) {
+  return static_cast<double>(static_cast<extended>(sum) + static_cast<extended>(t));
+}
+
+// The same in double arithmetic: true, with it in `next`, where proven the
+// same. next = sum + t is the double nearest the exact sum S, and e = S - next,
+// which the two-sum below gives exactly (a rounded sum's error is a double
+// whenever the sum is finite), places S against the midpoints beside next:
+// by the argument of the fused product (kernel/power_step.h), with e in place
+// of the product's error, |e| < u/2 - u/2^12 means that rounding S to 64 bits
+// and then to 53 gives next. An infinite or NaN sum makes e NaN.
+__attribute__((always_inline)) inline bool quick_sum(double sum, double t, double& next) {
+  next = sum + t;
+  const double t_part = next - sum;
+  const double e = (sum - (next - t_part)) + (t - t_part);
+  return clear_of_midpoints(next, e);
+}
+
+// The exponential's term: sum + p / f, the quotient stored as a double, each
+// step in extended precision.
+inline double extended_exp_term(double sum, double p, double f) {
+  return extended_sum(sum, static_cast<double>(static_cast<extended>(p) / static_cast<extended>(f)));
+}
 
 // sum + p / (b x q), each step in extended precision, stored as a double.
 inline double extended_log_term(double sum, double p, double q, double b) {
@@ -49,6 +75,21 @@ __attribute__((always_inline)) inline bool to_normal_double(positive::Value v, s
   return true;
 }
 
+// p / f formed in extended precision and stored as a double, in the steps of
+// positive normal values: true, with it in t, for p and f finite and not
+// zero, whose magnitudes and quotient are positive normal extended values,
+// divided as the type divides them, where t is a normal double; the sign is
+// the product of the two signs.
+__attribute__((always_inline)) inline bool quick_quotient(double p, double f, double& t) {
+  positive::Value pv;
+  positive::Value fv;
+  if (!magnitude_of(p, pv) || !magnitude_of(f, fv)) return false;
+  bool out = false;
+  const positive::Value quotient = positive::divide(pv, fv, out);
+  const std::uint64_t sign = (__builtin_bit_cast(std::uint64_t, p) ^ __builtin_bit_cast(std::uint64_t, f)) >> 63;
+  return !out && to_normal_double(quotient, sign, t);
+}
+
 // extended_log_term in the steps of positive normal values: true with the new
 // sum in `next` where it is proven the same, false where the caller must take
 // the plain step. For b, p and q finite and not zero, their magnitudes, b x q
@@ -88,6 +129,21 @@ __attribute__((always_inline)) inline bool quick_log_term(double sum, double p, 
 }
 
 #endif
+
+// extended_exp_term, by quick_quotient and quick_sum where they are taken.
+__attribute__((always_inline)) inline double exp_term(double sum, double p, double f) {
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  double t;
+  if (__builtin_expect(!quick_quotient(p, f, t), 0)) {
+    t = static_cast<double>(static_cast<extended>(p) / static_cast<extended>(f));
+  }
+  double next;
+  if (__builtin_expect(quick_sum(sum, t, next), 1)) return next;
+  return extended_sum(sum, t);
+#else
+  return extended_exp_term(sum, p, f);
+#endif
+}
 
 // extended_log_term, by quick_log_term where it is taken.
 __attribute__((always_inline)) inline double log_term(double sum, double p, double q, double b) {
