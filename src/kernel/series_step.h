@@ -49,11 +49,12 @@ inline double extended_log_term(double sum, double p, double q, double b) {
 __attribute__((always_inline)) inline bool magnitude_of(double x, positive::Value& v) {
   const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, x);
   const int biased = static_cast<int>(bits >> 52 & 0x7ff);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (__builtin_expect(static_cast<unsigned>(biased - 1) < 0x7fe, 1)) {
-    v = {biased + (16383 - 1023), (fraction | std::uint64_t{1} << 52) << 11};
+    // The fraction under the leading bit, which takes the exponent's place.
+    v = {biased + (16383 - 1023), bits << 11 | positive::kTop};
     return true;
   }
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (biased != 0 || fraction == 0) return false;
   const int shift = __builtin_clzll(fraction);
   v = {15372 - shift, fraction << shift};
