@@ -146,10 +146,10 @@ double huge_whole_root(double x) {
 // part is 0 and the target x is 0 or a positive normal extended value (a
 // double's subnormals are normal in the wider range). Every other value is 0
 // (a step of 0 added to the whole part 0) or a sum of steps from 0.01 to
-// below 2, and every product one of two such sums from 0.01 on, all positive
-// normal: in the positive steps with 0 beside them, as the type adds and
-// multiplies them. 0 + b is b, and 0 + 0 is +0; a sum of a value and 0 is
-// the value (the positive steps' sum, as 0 lies more than 65 places below).
+// below 2, and every product the square of one, 0 or from 10^-4 on: in the
+// positive steps with 0 beside them, as the type adds and multiplies them.
+// 0 + b is b, and 0 + 0 is +0; a value plus 0 is the value (the positive
+// steps' sum, as 0 lies more than 65 places below); a product with 0 is +0.
 struct BelowOne {
   BelowOne(double x) : value(positive::of(x)) {}
   BelowOne(positive::Value v) : value(v) {}
