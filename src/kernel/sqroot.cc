@@ -145,6 +145,41 @@ double huge_whole_root(double x) {
   return result;
 }
 
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+
+// The search's values for an x below 1 with the portable type: the whole
+// part is 0 and the target x is 0 or a positive normal extended value (a
+// double's subnormals are normal in the wider range). Every other value is 0
+// (a step of 0 added to the whole part 0) or a sum of steps from 0.01 to
+// below 2, and every product the square of one, 0 or from 10^-4 on: in the
+// positive steps with 0 beside them, as the type adds and multiplies them.
+// 0 + b is b, and 0 + 0 is +0; a value plus 0 is the value (the positive
+// steps' sum, as 0 lies more than 65 places below); a product with 0 is +0.
+struct BelowOne {
+  BelowOne(double x) : value(positive::of(x)) {}
+  BelowOne(positive::Value v) : value(v) {}
+  explicit operator double() const { return static_cast<double>(positive::to_extended(value)); }
+  bool is_zero() const { return value.significand == 0; }
+  positive::Value value;
+};
+
+__attribute__((always_inline)) inline BelowOne operator+(BelowOne a, BelowOne b) {
+  if (a.is_zero()) return b;
+  return (positive::Number(a.value) + positive::Number(b.value)).value;
+}
+__attribute__((always_inline)) inline BelowOne operator*(BelowOne a, BelowOne b) {
+  if (a.is_zero() || b.is_zero()) return BelowOne(0.0);
+  return (positive::Number(a.value) * positive::Number(b.value)).value;
+}
+__attribute__((always_inline)) inline bool operator<(BelowOne a, BelowOne b) {
+  return positive::Number(a.value) < positive::Number(b.value);
+}
+__attribute__((always_inline)) inline bool operator>(BelowOne a, BelowOne b) { return b < a; }
+__attribute__((always_inline)) inline bool operator<=(BelowOne a, BelowOne b) { return !(b < a); }
+__attribute__((always_inline)) inline bool operator>=(BelowOne a, BelowOne b) { return !(a < b); }
+
+#endif
+
 constexpr double kTwoTo52 = 4503599627370496.0;
 constexpr double kTwoTo63 = 9223372036854775808.0;
 constexpr double kTwoTo128 = 340282366920938463463374607431768211456.0;
@@ -157,7 +192,11 @@ double sq_root(double x) {
     return std::numeric_limits<double>::quiet_NaN();
   }
   if (x != x) return x;
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  if (x < 1) return fine_search(BelowOne(0.0), x);
+#else
   if (x < 1) return fine_search(extended(0), x);
+#endif
   if (x == std::numeric_limits<double>::infinity()) return x;
   if (x >= kTwoTo128) return huge_whole_root(x);
   // The whole part of the root, found directly: the first j with

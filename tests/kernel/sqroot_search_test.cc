@@ -111,3 +111,19 @@ TEST(SqRootSearch, SquaresOfTheGridAndTheirNeighbours) {
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
+
+// Below 1 the whole part is 0 and the searches pass through steps of 0: the
+// squares of every tenth and hundredth below 1 and their neighbours, zeros,
+// subnormals and the values next to 1.
+TEST(SqRootSearch, BelowOne) {
+  for (int k = 0; k < 100; ++k) {
+    const double root = static_cast<double>(k) / 100;
+    const double square = root * root;
+    for (double x : {square, std::nextafter(square, 0.0), std::nextafter(square, 1.0)}) expect_defined(x);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  for (double x : {0.0, -0.0, 4.9e-324, 2.2250738585072014e-308, 1e-300, 1e-5, 0.0099999, 0.01, 0.1, 0.5,
+                   std::nextafter(1.0, 0.0)}) {
+    expect_defined(x);
+  }
+}
