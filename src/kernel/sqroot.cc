@@ -157,6 +157,7 @@ double huge_whole_root(double x) {
 // steps' sum, as 0 lies more than 65 places below); a product with 0 is +0.
 struct BelowOne {
   BelowOne(double x) : value(positive::of(x)) {}
+  BelowOne(extended x) : value(positive::of(x)) {}
   BelowOne(positive::Value v) : value(v) {}
   explicit operator double() const { return static_cast<double>(positive::to_extended(value)); }
   bool is_zero() const { return value.significand == 0; }
