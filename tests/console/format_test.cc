@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "random.h"
 #include "console/format.h"
 
 using console::ExponentDigits;
@@ -121,16 +122,6 @@ void expect_library(T value) {
   ASSERT_EQ(put(value, ExponentDigits::three), library_text(value, false)) << static_cast<long double>(value);
   ASSERT_EQ(put(value, ExponentDigits::two), library_text(value, true)) << static_cast<long double>(value);
 }
-
-struct Random {
-  std::uint64_t state;
-  std::uint64_t next() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  }
-};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "random.h"
 #include "precision/extended.h"
 #include "kernel/numeric.h"
 
@@ -51,25 +52,16 @@ void expect_literal(long double argument) {
                                          << " vs " << static_cast<long double>(expected);
 }
 
-struct Random {
-  std::uint64_t state;
-  std::uint64_t next() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  }
-  // A value in [0, 1) with 64 random bits.
-  long double unit() { return std::ldexp(static_cast<long double>(next()), -64); }
-};
+// A value in [0, 1) with 64 random bits.
+long double unit(Random& random) { return std::ldexp(static_cast<long double>(random.next()), -64); }
 
 // Arguments for one shard: uniform in [-1, 1], and as many with 1 - |x|
 // spread over many binades, where the loop runs longest before it stops.
 void check_shard(std::uint64_t seed, int count) {
   Random random{seed};
   for (int i = 0; i < count; ++i) {
-    long double x = random.unit();
-    if (i % 2 == 1) x = 1 - std::ldexp(random.unit(), -static_cast<int>(random.next() % 40));
+    long double x = unit(random);
+    if (i % 2 == 1) x = 1 - std::ldexp(unit(random), -static_cast<int>(random.next() % 40));
     if (random.next() & 1) x = -x;
     expect_literal(x);
     if (::testing::Test::HasFatalFailure()) return;
@@ -106,18 +98,18 @@ TEST(InverseSinEarlyStop, ASmallerTermOfTheSameSignLeavesTheSumAlone) {
   int unchanged = 0;
   for (int i = 0; i < kLemmaCases; ++i) {
     const int binade = static_cast<int>(random.next() % 200) - 100;
-    const extended s = std::ldexp(1 + random.unit(), binade);
+    const extended s = std::ldexp(1 + unit(random), binade);
     const extended tie = std::ldexp(1.0L, binade - 64);  // half a last place of s
     // t at the tie, just below it, and at random below it.
     const extended t = i % 3 == 0   ? tie
                        : i % 3 == 1 ? tie * static_cast<extended>(1 - std::ldexp(1.0L, -20))
-                                    : tie * static_cast<extended>(random.unit());
+                                    : tie * static_cast<extended>(unit(random));
     for (int sign : {1, -1}) {
       const extended sum = s * sign;
       const extended term = t * sign;
       if (sum + term != sum) continue;
       ++unchanged;
-      const extended smaller = term * static_cast<extended>(random.unit());
+      const extended smaller = term * static_cast<extended>(unit(random));
       ASSERT_TRUE(sum + smaller == sum) << std::hexfloat << static_cast<long double>(sum) << " "
                                         << static_cast<long double>(term);
     }

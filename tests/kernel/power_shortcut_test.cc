@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "bits.h"
+#include "random.h"
 #include "precision/extended.h"
 #include "kernel/numeric.h"
 #include "kernel/power_step.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr std::int64_t kLongestRun = 100001;
 constexpr int kRandomRuns = 3000;
-
-struct Random {
-  std::uint64_t state;
-  std::uint64_t next() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  }
-};
 
 // Checks fused_times on one pair; true when it took the pair.
 bool check_fused(double r, double base) {

@@ -15,22 +15,13 @@
 #include <gtest/gtest.h>
 
 #include "bits.h"
+#include "random.h"
 #include "kernel/numeric.h"
 #include "kernel/power_step.h"
 #include "kernel/series_step.h"
 #include "precision/extended.h"
 
 namespace {
-
-struct Random {
-  std::uint64_t state;
-  std::uint64_t next() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  }
-};
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 

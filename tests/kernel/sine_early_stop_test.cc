@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "bits.h"
+#include "random.h"
 #include "precision/extended.h"
 #include "kernel/numeric.h"
 #include "kernel/reduction.h"
@@ -49,16 +50,6 @@ float series_to_zero_term(float angle) {
 void expect_series(float angle) {
   ASSERT_EQ(bits_of(sinefunction(angle)), bits_of(series_to_zero_term(angle))) << angle;
 }
-
-struct Random {
-  std::uint64_t state;
-  std::uint64_t next() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  }
-};
 
 }  // namespace
 

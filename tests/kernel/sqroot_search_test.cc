@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "bits.h"
+#include "random.h"
 #include "precision/extended.h"
 #include "kernel/numeric.h"
 
@@ -71,16 +72,8 @@ void expect_defined(double x) {
   ASSERT_EQ(bits_of(sq_root(x)), bits_of(defined_search(x))) << std::hexfloat << x;
 }
 
-struct Random {
-  std::uint64_t state;
-  std::uint64_t next() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  }
-  double unit() { return static_cast<double>(next() >> 11) / 9007199254740992.0; }
-};
+// A double in [0, 1) with 53 random bits.
+double unit(Random& random) { return static_cast<double>(random.next() >> 11) / 9007199254740992.0; }
 
 }  // namespace
 
@@ -88,10 +81,10 @@ TEST(SqRootSearch, RandomValuesOfEverySize) {
   Random random{0xcbbb9d5dc1059ed8ULL};
   for (int i = 0; i < kRandom; ++i) {
     const int kind = i % 4;
-    double x = kind == 0   ? random.unit()
-               : kind == 1 ? random.unit() * 1e6
-               : kind == 2 ? std::ldexp(random.unit(), static_cast<int>(random.next() % 52))
-                           : std::ldexp(1 + random.unit(), static_cast<int>(random.next() % 50));
+    double x = kind == 0   ? unit(random)
+               : kind == 1 ? unit(random) * 1e6
+               : kind == 2 ? std::ldexp(unit(random), static_cast<int>(random.next() % 52))
+                           : std::ldexp(1 + unit(random), static_cast<int>(random.next() % 50));
     expect_defined(x);
     if (::testing::Test::HasFatalFailure()) return;
   }

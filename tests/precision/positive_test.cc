@@ -7,22 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "random.h"
 #include "precision/extended.h"
 #include "precision/positive.h"
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 
 namespace {
-
-struct Random {
-  std::uint64_t state;
-  std::uint64_t next() {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  }
-};
 
 // A positive normal value: a significand with its leading bit, often with few
 // bits set (so that sums and products land on ties and carry), and a biased
