@@ -61,21 +61,6 @@ __attribute__((always_inline)) inline bool magnitude_of(double x, positive::Valu
   return true;
 }
 
-// v with the sign bit `sign` (0 or 1) rounded to a double as the type rounds
-// it, into x: false where the double would not be normal. Within the normal
-// doubles the type's narrowing keeps the top 53 bits and rounds on the 11
-// below them, ties to even; a carry runs on into the exponent field (at the
-// top into the infinity, as there too).
-__attribute__((always_inline)) inline bool to_normal_double(positive::Value v, std::uint64_t sign, double& x) {
-  const int target = v.biased - (16383 - 1023);  // the double's biased exponent
-  if (static_cast<unsigned>(target - 1) >= 2046) return false;
-  std::uint64_t kept = v.significand >> 11;
-  const std::uint64_t dropped = v.significand & 0x7ff;
-  kept += dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0);
-  x = __builtin_bit_cast(double, sign << 63 | ((static_cast<std::uint64_t>(target - 1) << 52) + kept));
-  return true;
-}
-
 // p / f formed in extended precision and stored as a double, in the steps of
 // positive normal values: true, with it in t, for p and f finite and not
 // zero, whose magnitudes and quotient are positive normal extended values,
@@ -88,7 +73,7 @@ __attribute__((always_inline)) inline bool quick_quotient(double p, double f, do
   bool out = false;
   const positive::Value quotient = positive::divide(pv, fv, out);
   const std::uint64_t sign = (__builtin_bit_cast(std::uint64_t, p) ^ __builtin_bit_cast(std::uint64_t, f)) >> 63;
-  return !out && to_normal_double(quotient, sign, t);
+  return !out && positive::to_normal_double(quotient, sign, t);
 }
 
 // extended_log_term in the steps of positive normal values: true with the new
@@ -126,7 +111,7 @@ __attribute__((always_inline)) inline bool quick_log_term(double sum, double p, 
   } else if (sum != 0) {
     return false;
   }
-  return !out && to_normal_double(total, sign, next);
+  return !out && positive::to_normal_double(total, sign, next);
 }
 
 #endif

@@ -174,18 +174,27 @@ __attribute__((always_inline)) inline Value divide_by(Value a, Value b, std::uin
 #endif
 }
 
-// The double nearest the value, ties to even, as the type narrows it: where
-// the result is a normal double, its 53 bits kept and 11 dropped, rounded
-// once, the kept leading bit adding the 1 left out of the exponent field and
-// a carry running into it (at the top into the infinity); elsewhere by the
-// type's own narrowing.
-inline double to_double(Value v) {
-  const int exponent = v.biased - 16383;
-  if (__builtin_expect(exponent < -1022 || exponent > 1023, 0)) return static_cast<double>(to_extended(v));
+// v with the sign bit `sign` (0 or 1) rounded to a double as the type rounds
+// it, into x: false where the double would not be normal. Within the normal
+// doubles the type's narrowing keeps the top 53 bits and rounds on the 11
+// below them, ties to even; the kept leading bit adds the 1 left out of the
+// exponent field, and a carry runs on into it (at the top into the infinity,
+// as there too).
+__attribute__((always_inline)) inline bool to_normal_double(Value v, std::uint64_t sign, double& x) {
+  const int target = v.biased - (16383 - 1023);  // the double's biased exponent
+  if (static_cast<unsigned>(target - 1) >= 2046) return false;
   std::uint64_t kept = v.significand >> 11;
   const std::uint64_t dropped = v.significand & 0x7ff;
   kept += dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0);
-  return __builtin_bit_cast(double, (static_cast<std::uint64_t>(exponent + 1022) << 52) + kept);
+  x = __builtin_bit_cast(double, sign << 63 | ((static_cast<std::uint64_t>(target - 1) << 52) + kept));
+  return true;
+}
+
+// The double nearest the value, ties to even, as the type narrows it.
+inline double to_double(Value v) {
+  double x;
+  if (__builtin_expect(to_normal_double(v, 0, x), 1)) return x;
+  return static_cast<double>(to_extended(v));
 }
 
 // A positive normal value with the type's operators, for code written for
