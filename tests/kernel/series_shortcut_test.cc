@@ -94,7 +94,9 @@ TEST(QuickSum, RandomSumsAndSumsAtTheMidpoints) {
     const double a = double_from_bits(random.next());
     // Mostly addends within 70 binades of a, where the sum keeps bits of both.
     double b = double_from_bits(random.next());
-    if (i % 4 != 0 && std::isfinite(a) && a != 0) b = std::ldexp(b, std::ilogb(a) - std::ilogb(b) - static_cast<int>(random.next() % 70));
+    if (i % 4 != 0 && std::isfinite(a) && a != 0 && std::isfinite(b) && b != 0) {
+      b = std::ldexp(b, std::ilogb(a) - std::ilogb(b) - static_cast<int>(random.next() % 70));
+    }
     taken += check_sum(a, b);
     if (::testing::Test::HasFailure()) return;
   }
@@ -161,6 +163,12 @@ double random_double(Random& random) {
   return double_from_bits(bits);
 }
 
+// x scaled to within 2^20 of 1, where it is finite and not zero.
+double near_one(double x, Random& random) {
+  if (!std::isfinite(x) || x == 0) return x;
+  return std::ldexp(x, -std::ilogb(x) + static_cast<int>(random.next() % 40) - 20);
+}
+
 }  // namespace
 
 TEST(QuickQuotient, RandomOperandsOfEveryExponent) {
@@ -189,9 +197,9 @@ TEST(QuickLogTerm, RandomOperandsOfEveryExponent) {
     double b = 2 * static_cast<double>(random.next() % 64) + 1;
     // Mostly operands of the logarithm's sizes, whose terms stay near the sum.
     if (i % 4 != 0) {
-      p = std::ldexp(p, -std::ilogb(p) + static_cast<int>(random.next() % 40) - 20);
-      q = std::ldexp(q, -std::ilogb(q) + static_cast<int>(random.next() % 40) - 20);
-      sum = std::ldexp(sum, -std::ilogb(sum) + static_cast<int>(random.next() % 40) - 20);
+      p = near_one(p, random);
+      q = near_one(q, random);
+      sum = near_one(sum, random);
     }
     if (i % 16 == 0) b = random_double(random);
     if (i % 2 == 0 && std::signbit(sum) != ((std::signbit(p) != std::signbit(q)) != std::signbit(b))) sum = -sum;
