@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kPasses = 9999;
 
-constexpr positive::Value whole(std::uint64_t n) {
-  int bits = 0;
-  while (n >> bits != 0) ++bits;
-  return {16383 + bits - 1, n << (64 - bits)};
-}
-
 // 2i - 1 and 2i (2i + 1) for the passes 1 to 10000, the last for the factor
 // formed ahead of a pass that is never made, and the divisor's reciprocal.
 struct Pass {
@@ -35,8 +29,8 @@ struct Pass {
 constexpr std::array<Pass, kPasses + 2> make_passes() {
   std::array<Pass, kPasses + 2> passes{};
   for (int i = 1; i <= kPasses + 1; ++i) {
-    const positive::Value divisor = whole(static_cast<std::uint64_t>(2 * i) * static_cast<std::uint64_t>(2 * i + 1));
-    passes[i] = {whole(static_cast<std::uint64_t>(2 * i - 1)), divisor, positive::reciprocal(divisor)};
+    const positive::Value divisor = positive::whole(static_cast<std::uint64_t>(2 * i) * static_cast<std::uint64_t>(2 * i + 1));
+    passes[i] = {positive::whole(static_cast<std::uint64_t>(2 * i - 1)), divisor, positive::reciprocal(divisor)};
   }
   return passes;
 }

@@ -154,20 +154,8 @@ float next_sine_term(float term, extended minus_square, std::int64_t divisor) {
     const positive::Value quotient =
         positive::divide(positive::of(-minus_square), positive::whole(static_cast<std::uint64_t>(divisor)), ignored);
     const positive::Value product = positive::multiply(positive::of(term < 0 ? -term : term), quotient, ignored);
-    const int exponent = product.biased - 16383;
     float magnitude;
-    if (exponent >= -126 && exponent <= 127) {
-      // 24 bits kept, 40 dropped, ties to even; the kept leading bit adds the
-      // 1 left out of the exponent field, and a carry runs into it.
-      std::uint32_t kept = static_cast<std::uint32_t>(product.significand >> 40);
-      const std::uint64_t dropped = product.significand & ((std::uint64_t{1} << 40) - 1);
-      const std::uint64_t half = std::uint64_t{1} << 39;
-      kept += dropped > half || (dropped == half && (kept & 1) != 0);
-      const std::uint32_t bits = (static_cast<std::uint32_t>(exponent + 126) << 23) + kept;
-      std::memcpy(&magnitude, &bits, sizeof magnitude);
-    } else {
-      magnitude = static_cast<float>(positive::to_extended(product));
-    }
+    if (!positive::to_normal_float(product, magnitude)) magnitude = static_cast<float>(positive::to_extended(product));
     return term < 0 ? magnitude : -magnitude;
   }
 #endif

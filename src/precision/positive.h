@@ -36,7 +36,7 @@ inline extended to_extended(Value v) {
 }
 
 // A whole number from 1 to 2^63, exactly.
-__attribute__((always_inline)) inline Value whole(std::uint64_t n) {
+__attribute__((always_inline)) constexpr Value whole(std::uint64_t n) {
   const int shift = __builtin_clzll(n);
   return {16383 + 63 - shift, n << shift};
 }
@@ -187,6 +187,19 @@ __attribute__((always_inline)) inline bool to_normal_double(Value v, std::uint64
   const std::uint64_t dropped = v.significand & 0x7ff;
   kept += dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0);
   x = __builtin_bit_cast(double, sign << 63 | ((static_cast<std::uint64_t>(target - 1) << 52) + kept));
+  return true;
+}
+
+// The same for a float, which keeps 24 bits and rounds on the 40 below them:
+// false where the float would not be normal.
+__attribute__((always_inline)) inline bool to_normal_float(Value v, float& x) {
+  const int target = v.biased - (16383 - 127);  // the float's biased exponent
+  if (static_cast<unsigned>(target - 1) >= 254) return false;
+  std::uint32_t kept = static_cast<std::uint32_t>(v.significand >> 40);
+  const std::uint64_t dropped = v.significand & ((std::uint64_t{1} << 40) - 1);
+  const std::uint64_t half = std::uint64_t{1} << 39;
+  kept += dropped > half || (dropped == half && (kept & 1) != 0);
+  x = __builtin_bit_cast(float, (static_cast<std::uint32_t>(target - 1) << 23) + kept);
   return true;
 }
 
