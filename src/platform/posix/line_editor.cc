@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "console/progress_note.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/key_sequences.h"
-#include "platform/posix/progress_note.h"
 #include "platform/posix/signals.h"
 
 namespace platform {
@@ -72,7 +72,7 @@ EditorSource::~EditorSource() {
 }
 
 bool EditorSource::fill() {
-  stop_computing();
+  console::stop_computing();
   next = end = nullptr;
   open_line_ = out_.take_open_line();
   prompt_ = open_line_;
@@ -115,7 +115,7 @@ bool EditorSource::fill() {
   remember(line_);
   out_.line_read(open_line_ + line_);
   stop_echo();
-  start_computing(out_.window().columns);
+  console::start_computing(out_.window().columns);
   sigprocmask(SIG_SETMASK, &previous, nullptr);
   next = &line_[0];
   end = next + line_.size();

@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "console/progress_note.h"
 #include "kernel/work.h"
 #include "platform/platform.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/line_editor.h"
-#include "platform/posix/progress_note.h"
+#include "platform/posix/note_device.h"
 #include "platform/posix/signals.h"
 #include "platform/posix/terminal_sink.h"
 #include "platform/posix/terminfo.h"
@@ -50,7 +51,7 @@ int run_with_standard_streams(int (*session)()) {
   const TerminalKind kind = look_up_terminal(STDOUT_FILENO);
   save_terminal_settings();
   set_failure_cleanup(restore_terminal_settings);
-  if (standard_error_is_the_terminal()) enable_progress_note();
+  if (standard_error_is_the_terminal()) console::enable_progress_note(terminal_note_device());
   install_signal_handlers();
   int status = 0;
   {
@@ -70,7 +71,7 @@ int run_with_standard_streams(int (*session)()) {
     console::attach(setup);
     status = session();
     screen.flush();
-    stop_computing();
+    console::disable_progress_note();
     terminal = nullptr;
   }
   restore_terminal_settings();

@@ -3,8 +3,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "console/progress_note.h"
 #include "kernel/work.h"
-#include "platform/posix/progress_note.h"
 
 namespace platform {
 
@@ -34,7 +34,7 @@ void on_signal(int signal_number) {
     return;
   }
   if (signal_number == SIGALRM) {
-    on_progress_tick();
+    console::on_progress_tick();
     return;
   }
   if (signal_number == SIGWINCH) {

@@ -2,8 +2,8 @@
 
 #include <sys/ioctl.h>
 
+#include "console/progress_note.h"
 #include "kernel/work.h"
-#include "platform/posix/progress_note.h"
 
 namespace platform {
 
@@ -82,13 +82,13 @@ void TerminalSink::count(const char* data, std::size_t size) {
 }
 
 void TerminalSink::send(const char* data, std::size_t size) {
-  before_output();
+  console::before_output();
   if (work::stop) return;  // an abandoned operation's output
   count(data, size);
   question_.append(data, size);
   if (question_.size() > kQuestionRoom) question_.erase(0, question_.size() - kQuestionRoom);
   FdSink::send(data, size);
-  after_output(size > 0 && data[size - 1] == '\n');
+  console::after_output(size > 0 && data[size - 1] == '\n');
 }
 
 }  // namespace platform
