@@ -2,7 +2,7 @@
 # stripped program (whose header strip dates) and the zip (which dates each
 # entry in local time), both given SOURCE_DATE_EPOCH instead, in UTC.
 #
-#   cmake -DSTRIP=... -DPROGRAM=scicalc.exe -DNAME=scicalc-VERSION-win64
+#   cmake -DSTRIP=... -DZIP=zip -DPROGRAM=scicalc.exe -DNAME=scicalc-VERSION-win64
 #         -DSOURCE_DIR=... -DRELEASE_DATE=YYYY-MM-DD -P packaging/windows_zip.cmake
 # run in the build tree, where NAME/ holds the zip's other files.
 cmake_minimum_required(VERSION 3.16)
@@ -18,11 +18,16 @@ file(CHMOD ${NAME} ${NAME}/scicalc.exe PERMISSIONS OWNER_READ OWNER_WRITE OWNER_
      WORLD_READ WORLD_EXECUTE)
 file(CHMOD ${NAME}/LICENSE.txt ${NAME}/NOTICES.txt ${NAME}/scicalc.txt PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ
      WORLD_READ)
-execute_process(COMMAND date -u -d @$ENV{SOURCE_DATE_EPOCH} "+%Y-%m-%d %H:%M:%S" OUTPUT_VARIABLE mtime
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${NAME}.zip --format=zip "--mtime=${mtime}"
-                        ${NAME}/scicalc.exe ${NAME}/LICENSE.txt ${NAME}/NOTICES.txt ${NAME}/scicalc.txt
-                RESULT_VARIABLE status)
+# zip takes each entry's time from its file, and with -X writes no other
+# attributes than that time and the mode (libarchive's zip would add the
+# files' access and change times).
+set(entries ${NAME}/scicalc.exe ${NAME}/LICENSE.txt ${NAME}/NOTICES.txt ${NAME}/scicalc.txt)
+execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} ${entries} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "could not write ${NAME}.zip")
+  message(FATAL_ERROR "touch could not date the zip's files")
+endif()
+file(REMOVE ${NAME}.zip)
+execute_process(COMMAND ${ZIP} -q -X -D -9 ${NAME}.zip ${entries} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "zip could not write ${NAME}.zip")
 endif()
