@@ -61,7 +61,7 @@ uninstall:
 # build/scicalc_VERSION_ARCH.deb; `lintian build/scicalc_*.deb` checks it.
 package: build
 	cmake --build $(BUILD) -j $(JOBS) --target scicalc_installed
-	cd $(BUILD) && cpack
+	cd $(BUILD) && umask 022 && cpack
 
 # The whole suite again with address and undefined-behaviour sanitizers.
 sanitize:

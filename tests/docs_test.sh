@@ -10,7 +10,10 @@
 #       the lines up to the next "$ " are all it writes (both streams);
 #   <!-- commands -->   each command of the indented block after it must
 #       still exist: the make targets and the variables given to them in the
-#       Makefile, the scripts and their --options in the tree.
+#       Makefile, the scripts and their --options in the tree;
+#   <!-- answers 2: 6 2 60 | 3 100 -->   in the table after it, the cell of
+#       that column in each row is a number the program writes when given
+#       that row's answers (between the bars, in order) and then -1.
 #
 # Usage: docs_test.sh PATH-TO-SCICALC SOURCE-DIRECTORY
 # SCICALC_RUNNER, when set, is put before the program (an emulator).
@@ -35,7 +38,7 @@ fail() {
 blocks() {
   awk '
     function close_block() { if (kind != "") print "@@ end"; kind = ""; state = 0 }
-    state == 0 && match($0, /^<!-- (session|output|commands)( [^>]*)? -->$/) {
+    state == 0 && match($0, /^<!-- (session|output|commands|answers)( [^>]*)? -->$/) {
       line = $0
       sub(/^<!-- /, "", line); sub(/ -->$/, "", line)
       kind = line; sub(/ .*$/, "", kind)
@@ -47,10 +50,13 @@ blocks() {
     state == 1 && kind == "session" && /^```/ { state = 2; next }
     state == 2 && /^```/ { close_block(); next }
     state == 2 { print; next }
-    state == 1 && kind != "session" && /^    / { state = 3 }
+    state == 1 && kind == "answers" && /^\|/ { state = 4 }
+    state == 4 && /^\|/ { print; next }
+    state == 4 { close_block(); next }
+    state == 1 && kind != "session" && kind != "answers" && /^    / { state = 3 }
     state == 3 && /^    / { print substr($0, 5); next }
     state == 3 { close_block(); next }
-    END { if (state == 3) close_block(); else if (kind != "") print "@@ unclosed " NR }
+    END { if (state == 3 || state == 4) close_block(); else if (kind != "") print "@@ unclosed " NR }
   ' "$1"
 }
 
@@ -109,6 +115,30 @@ check_output() {
     diff "$scratch/expected$n" "$scratch/actual$n" >&2 ||
       fail "$where: \"$(cat "$command")\" writes other than the document shows (above: - document, + program)"
   done
+}
+
+# The table of file $1: the cell of column $2 in each row (after the heading
+# and its rule) among what the program writes, besides the banner, the menu
+# and the farewell, when given the answers of that row in $3 (" | " between
+# rows) and then -1.
+check_answers() {
+  local table=$1 column=$2 where=$4 answers row=0 expected
+  IFS='|' read -r -a answers <<<"$3"
+  printf -- '-1\n' | env -u PRINTF_EXPONENT_DIGITS ${SCICALC_RUNNER:-} "$binary" >"$work/menu" 2>&1
+  local rows
+  rows=$(tail -n +3 "$table")
+  [ "$(wc -l <<<"$rows")" -eq "${#answers[@]}" ] ||
+    { fail "$where: ${#answers[@]} rows of answers for a table of $(wc -l <<<"$rows") rows"; return; }
+  while IFS= read -r line; do
+    expected=$(awk -F'|' -v c="$2" '{ v = $(c + 1); gsub(/^ +| +$/, "", v); print v }' <<<"$line")
+    tr ' ' '\n' <<<"${answers[$row]}" | grep -v '^$' | { cat; echo -1; } |
+      env -u PRINTF_EXPONENT_DIGITS ${SCICALC_RUNNER:-} "$binary" 2>&1 | grep -vxF -f "$work/menu" >"$work/said" || true
+    local pattern
+    pattern=$(sed 's/[.+]/\\&/g' <<<"$expected")
+    grep -qE "(^|[^0-9.])$pattern([^0-9]|\.?\$)" "$work/said" ||
+      { cat "$work/said" >&2; fail "$where: the program does not answer $expected to${answers[$row]}"; }
+    row=$((row + 1))
+  done <<<"$rows"
 }
 
 # Every command of file $1 that names this tree's make targets or scripts.
@@ -170,6 +200,9 @@ for document in "${documents[@]}"; do
         check_session "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$work/body" "$name:$line" ;;
       output) check_output "$work/body" "$name:$line" ;;
       commands) check_commands "$work/body" "$name:$line" ;;
+      answers)
+        [[ $argument =~ ^([0-9]+):\ (.*)$ ]] || { fail "$name:$line: not \"answers COLUMN: answers\""; rm -f "$block"; continue; }
+        check_answers "$work/body" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$name:$line" ;;
     esac
     checked=$((checked + 1))
     rm -f "$block"
