@@ -49,11 +49,12 @@ struct Setup {
   // output before it have been sent on (a console that takes no sequences).
   // Null where writing clear_text is enough.
   void (*clear_screen)() = nullptr;
-  // Set by the platform when Ctrl-C asks the operation under way to stop
-  // (null where that cannot happen): while it is set, reads find no number
-  // and write nothing, as after an interrupted wait for a line.
+  // Set once Ctrl-C has stopped the computation under way (null where that
+  // cannot happen): while it is set, reads find no number and write nothing,
+  // as after an interrupted wait for a line, and nothing more is written.
   const volatile std::sig_atomic_t* stop = nullptr;
-  // Forgets a stop: drops the output not yet sent on and clears *stop.
+  // Forgets a stop: clears *stop, sends on what was written before it, and
+  // leaves the cursor at the start of a line.
   void (*resume)() = nullptr;
   // The window at this moment, after the output before it has been sent on;
   // null where nobody reads one.
@@ -112,11 +113,10 @@ bool interrupted();
 bool input_ended();
 
 // Called when an operation has returned to the menu, and when the menu's
-// read was interrupted (Ctrl-C may have come after the operation returned).
-// When Ctrl-C stopped the operation,
-// what it wrote that is not yet on the screen and the rest of the input line
-// read ahead are dropped, and one line says that the computation was
-// interrupted.
+// read was interrupted. When Ctrl-C stopped the operation's computation,
+// what it would have written after that and the rest of the input line read
+// ahead are dropped, and one line of its own says that the computation was
+// interrupted. What it wrote before stays.
 void finish_operation();
 
 // True when a person reads the dialogue at a terminal.

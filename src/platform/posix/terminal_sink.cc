@@ -53,6 +53,11 @@ void TerminalSink::fit_question(console::Layout layout) {
   layout_start_ = question_.size();
 }
 
+void TerminalSink::end_open_line() {
+  flush();
+  if (column_ != 0) write("\n", 1);
+}
+
 void TerminalSink::redraw_question() {
   flush();
   if (!clear_.empty()) {
@@ -73,6 +78,13 @@ void TerminalSink::redraw_question() {
     count(text.data(), text.size());
     question_.append(text.data(), text.size());
   }
+}
+
+std::size_t TerminalSink::part_to_send(const char* data, std::size_t size) const {
+  for (std::size_t n = size; n > 0; --n) {
+    if (data[n - 1] == '\n') return n;
+  }
+  return size;
 }
 
 void TerminalSink::count(const char* data, std::size_t size) {

@@ -32,6 +32,8 @@ class TerminalSink : public FdSink {
   // The text written next, up to the next line read, is `layout`'s: it is
   // laid out again for the window when the question is written again.
   void fit_question(console::Layout layout);
+  // Ends the line the cursor stands on, unless it stands at a line's start.
+  void end_open_line();
   // Clears the screen and writes the question again, ready for the editor
   // to draw its line beneath; on a terminal that cannot clear, beneath what
   // is there.
@@ -39,6 +41,9 @@ class TerminalSink : public FdSink {
 
  protected:
   void send(const char* data, std::size_t size) override;
+  // A full block goes out up to its last line end, so that the screen shows
+  // whole lines and the progress note has a line's start to stand at.
+  std::size_t part_to_send(const char* data, std::size_t size) const override;
 
  private:
   // Moves the counted cursor over the `size` bytes at `data`.
