@@ -142,6 +142,31 @@ package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake -S . -B $(WINDOWS_BUILD)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target package-windows
 
+# Built to WebAssembly (wasm32-wasi, the portable extended type) with the page
+# around it: build-web/site holds the static files a web server serves
+# (docs/web.md). `make serve-web` serves them on WEB_PORT of this machine;
+# `make cross-web` runs the whole suite under node's WASI and DIALOGUES
+# random dialogues, which must come out byte for byte as from this machine's
+# build, then the page in headless Chromium (tests/web).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8032
+web_configure = cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DBUILD_TESTING=$(1)
+.PHONY: web cross-web
+$(WEB_BUILD)/CMakeCache.txt:
+	$(call web_configure,OFF)
+
+web: $(WEB_BUILD)/CMakeCache.txt
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target scicalc
+	rm -rf $(WEB_BUILD)/site && mkdir -p $(WEB_BUILD)/site
+	cp $(WEB_BUILD)/scicalc.wasm $(WEB_BUILD)/site/
+
+cross-web: build
+	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(WEB_BUILD)/CMakeCache.txt || $(call web_configure,ON)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "scripts/wasi-run $(WEB_BUILD)/scicalc.wasm"
+
 # Kernel and session benchmarks, then the binary through a pipe beside bc.
 bench: build
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSCICALC_BENCH=ON -DBUILD_TESTING=OFF
@@ -198,4 +223,4 @@ mutate:
 clean:
 	rm -rf $(BUILD) build-sanitize build-portable build-aarch64 build-bench build-fuzz
 	rm -rf build-s390x build-ppc64el build-i686
-	rm -rf $(WINDOWS_BUILD)
+	rm -rf $(WINDOWS_BUILD) $(WEB_BUILD)

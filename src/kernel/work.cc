@@ -5,5 +5,6 @@ namespace work {
 volatile std::sig_atomic_t stop = 0;
 std::atomic<std::int64_t> done{0};
 std::atomic<std::int64_t> total{0};
+void (*look_out)() = nullptr;
 
 }  // namespace work
