@@ -152,14 +152,23 @@ WEB_BUILD ?= build-web
 WEB_PORT ?= 8032
 web_configure = cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DBUILD_TESTING=$(1)
-.PHONY: web cross-web
+.PHONY: web serve-web cross-web
 $(WEB_BUILD)/CMakeCache.txt:
 	$(call web_configure,OFF)
 
-web: $(WEB_BUILD)/CMakeCache.txt
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+
+web: $(WEB_BUILD)/CMakeCache.txt web/node_modules/.package-lock.json
 	cmake --build $(WEB_BUILD) -j $(JOBS) --target scicalc
 	rm -rf $(WEB_BUILD)/site && mkdir -p $(WEB_BUILD)/site
-	cp $(WEB_BUILD)/scicalc.wasm $(WEB_BUILD)/site/
+	cp web/index.html web/page.js web/channel.js web/worker.js web/wasi.js $(WEB_BUILD)/scicalc.wasm \
+	  web/node_modules/@xterm/xterm/lib/xterm.js web/node_modules/@xterm/xterm/css/xterm.css \
+	  web/node_modules/@xterm/addon-fit/lib/addon-fit.js $(WEB_BUILD)/site/
+	scripts/web-notices > $(WEB_BUILD)/site/NOTICES.txt
+
+serve-web: web
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
 cross-web: build
 	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(WEB_BUILD)/CMakeCache.txt || $(call web_configure,ON)
