@@ -170,11 +170,12 @@ web: $(WEB_BUILD)/CMakeCache.txt web/node_modules/.package-lock.json
 serve-web: web
 	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
 
-cross-web: build
+cross-web: build web
 	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(WEB_BUILD)/CMakeCache.txt || $(call web_configure,ON)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "scripts/wasi-run $(WEB_BUILD)/scicalc.wasm"
+	SCICALC_SITE=$(WEB_BUILD)/site SCICALC_NATIVE=$(BUILD)/scicalc node --test tests/web/
 
 # Kernel and session benchmarks, then the binary through a pipe beside bc.
 bench: build
