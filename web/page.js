@@ -5,8 +5,8 @@
 'use strict';
 (() => {
   const status = document.getElementById('status');
-  const started = performance.now();
-  // For the tests and docs/web.md: when the menu was first shown.
+  // For the tests and docs/web.md: when the menu was first shown, in
+  // milliseconds from the start of the page's loading.
   window.scicalc = { menuShownMs: null, ended: null, screen: () => [] };
 
   if (typeof SharedArrayBuffer === 'undefined' || !crossOriginIsolated) {
@@ -84,7 +84,7 @@
       if (window.scicalc.menuShownMs === null) {
         shown += decoder.decode(message.output, { stream: true });
         if (shown.includes('ENTER THE OPERATION TO BE PERFORMED')) {
-          window.scicalc.menuShownMs = performance.now() - started;
+          window.scicalc.menuShownMs = performance.now();
           status.textContent = 'Type a number and press Enter; -1 closes the calculator, Ctrl-C abandons a question.';
           shown = '';
         }

@@ -157,7 +157,7 @@ after(async () => {
 
 test('the session at the page is the session at a terminal', async (t) => {
   const shownMs = await page.evaluate(() => window.scicalc.menuShownMs);
-  t.diagnostic(`the menu was shown ${Math.round(shownMs)} ms after the page's script started`);
+  t.diagnostic(`the menu was shown ${Math.round(shownMs)} ms after the page began to load`);
   await same('the menu at start', prompt);
 
   await press(['19', 'Enter']);
@@ -188,13 +188,13 @@ test('the session at the page is the session at a terminal', async (t) => {
   await same('the menu after the resize', prompt);
   await press(['5', 'Enter', '4', 'Enter']);
   await same('a dialogue in the smaller window', 'Factorial:24');
+  if (process.env.SCICALC_SCREENSHOT) await page.screenshot({ path: process.env.SCICALC_SCREENSHOT });
 
   // A long computation: its note, and Ctrl-C that stops it, not the program.
   await press(['11', 'Enter']);
   await same('item 11', 'Enter the no.');
   await press(['1.0000001 -2147483646', 'Enter']);
   await waitFor('the note at the page', note, pageScreen);
-  if (process.env.SCICALC_SCREENSHOT) await page.screenshot({ path: process.env.SCICALC_SCREENSHOT });
   await waitFor('the note at the terminal', note, async () => terminalScreen());
   const started = Date.now();
   await page.evaluate(() => 1 + 1);  // the page answers while the program computes

@@ -135,6 +135,13 @@ KeyEditor::Outcome KeyEditor::on_key(int key) {
     cursor_ = 0;
   } else if (key == control('K')) {
     line_.erase(cursor_);
+  } else if (key == control('W')) {
+    // The word before the cursor, with the blanks after it.
+    std::size_t from = cursor_;
+    while (from > 0 && line_[from - 1] == ' ') --from;
+    while (from > 0 && line_[from - 1] != ' ') --from;
+    line_.erase(from, cursor_ - from);
+    cursor_ = from;
   } else {
     return Outcome::typing;  // a key that types nothing
   }

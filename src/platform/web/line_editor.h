@@ -14,7 +14,8 @@ namespace platform {
 // where the question leaves the cursor: printable characters are inserted,
 // Left and Right (Ctrl-B, Ctrl-F), Home and End (Ctrl-A, Ctrl-E), Ctrl- or
 // Alt-Left and -Right move, Backspace and Delete (Ctrl-D on a line that is
-// not empty) delete, Ctrl-U and Ctrl-K delete to the start and to the end,
+// not empty) delete, Ctrl-W the word before the cursor, Ctrl-U and Ctrl-K
+// what is before and after the cursor,
 // Up and Down go through this run's lines, Ctrl-L and a change of the
 // window's size clear the screen and draw the question and the line again.
 // Ctrl-C drops the line and ends the fill as the end of input, the interrupt
