@@ -2,7 +2,8 @@
 // keys typed at both, at the same window size, and at every step the screen
 // of the page's terminal must come to equal the terminal's. Steps: the menu
 // at start, dialogues, line editing, history, Ctrl-C in a dialogue, a resize,
-// the note on a long computation of item 11 and Ctrl-C stopping it, and -1.
+// keys typed during a computation, the note on a long computation of item 11
+// and Ctrl-C stopping it, and -1.
 //
 //   SCICALC_SITE=build-web/site SCICALC_NATIVE=build/scicalc node --test tests/web/
 // SCICALC_SCREENSHOT, when set, is where a screenshot of the page is saved.
@@ -190,7 +191,18 @@ test('the session at the page is the session at a terminal', async (t) => {
   await same('a dialogue in the smaller window', 'Factorial:24');
   if (process.env.SCICALC_SCREENSHOT) await page.screenshot({ path: process.env.SCICALC_SCREENSHOT });
 
-  // A long computation: its note, and Ctrl-C that stops it, not the program.
+  // Keys typed during a computation wait, unseen, for the next questions: a
+  // wrong choice, then a 4 on the menu's line.
+  await press(['11', 'Enter']);
+  await same('item 11', 'Enter the no.');
+  await press(['1.0000001 -200000000', 'Enter']);
+  await waitFor('a computation at the page', note, pageScreen);
+  await press(['0', 'Enter', '4']);
+  await same('keys typed ahead', /Wrong choice[^]*ENTER THE OPERATION TO BE PERFORMED\n4$/, 120);
+  await press(['BSpace']);
+
+  // A long computation: its note, and Ctrl-C that stops it, not the program;
+  // what was typed meanwhile goes with it.
   await press(['11', 'Enter']);
   await same('item 11', 'Enter the no.');
   await press(['1.0000001 -2147483646', 'Enter']);
@@ -199,7 +211,7 @@ test('the session at the page is the session at a terminal', async (t) => {
   const started = Date.now();
   await page.evaluate(() => 1 + 1);  // the page answers while the program computes
   assert.ok(Date.now() - started < 1000, 'the page froze during the computation');
-  await press(['C-c']);
+  await press(['77', 'C-c']);
   await same('Ctrl-C during the computation', /Computation interrupted\n[^]*ENTER THE OPERATION TO BE PERFORMED$/);
   assert.doesNotMatch(await pageScreen(), note, 'the note is gone after Ctrl-C');
 
