@@ -1,9 +1,9 @@
 // The page in headless Chromium beside the native program in tmux: the same
 // keys typed at both, at the same window size, and at every step the screen
 // of the page's terminal must come to equal the terminal's. Steps: the menu
-// at start, dialogues, line editing, history, Ctrl-C in a dialogue, a resize,
-// keys typed during a computation, the note on a long computation of item 11
-// and Ctrl-C stopping it, and -1.
+// at start, dialogues, line editing, history, Ctrl-C in a dialogue and at the
+// menu, a resize, keys typed during a computation, the note on a long
+// computation of item 11 and Ctrl-C stopping it, and -1.
 //
 //   SCICALC_SITE=build-web/site SCICALC_NATIVE=build/scicalc node --test tests/web/
 // SCICALC_SCREENSHOT, when set, is where a screenshot of the page is saved.
@@ -182,6 +182,8 @@ test('the session at the page is the session at a terminal', async (t) => {
   // Ctrl-C in a dialogue drops the line and returns to the menu.
   await press(['2', 'Enter', '1', 'Enter', '0.5', 'C-c']);
   await same('Ctrl-C in a dialogue', /0\.5\^C\n/);
+  await press(['7', 'C-c']);
+  await same('Ctrl-C at the menu', /\n7\^C\n[^]*ENTER THE OPERATION TO BE PERFORMED$/);
 
   // A smaller window: the question is drawn again, the menu laid out to fit.
   const small = await resize(640, 400);

@@ -1,6 +1,7 @@
 #include "platform/web/line_editor.h"
 
 #include "console/progress_note.h"
+#include "kernel/work.h"
 #include "platform/posix/key_sequences.h"
 #include "platform/web/keyboard.h"
 #include "platform/web/page.h"
@@ -44,8 +45,18 @@ bool KeyEditor::fill() {
   console::stop_computing();
   next = end = nullptr;
   out_.flush();
-  drop_keys_before_interrupts_taken();
   interrupted_ = false;
+  // A Ctrl-C that came after the last line and that no computation took up
+  // drops this line before a key of it is read, and with the keys typed
+  // before it, as a terminal drops them.
+  if (take_pressed_interrupt()) work::stop_asked = 1;
+  drop_keys_before_interrupts_taken();
+  if (work::stop_asked && !work::stop) {
+    work::stop_asked = 0;
+    out_.write("^C\n", 3);
+    interrupted_ = true;
+    return false;
+  }
   width_ = out_.width();
   start_ = out_.column();
   if (start_ >= width_) {
@@ -89,7 +100,7 @@ bool KeyEditor::fill() {
     const int end_offset = start_ + static_cast<int>(line_.size());
     const bool wrapped = !line_.empty() && end_offset % width_ == 0;  // refresh() went to the next row
     if (outcome == Outcome::interrupted) {
-      out_.line_read(line_);
+      // The question stays, with the mark after it, to be drawn again.
       out_.write("^C\n", 3);
       interrupted_ = true;
       return false;

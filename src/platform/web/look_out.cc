@@ -52,7 +52,7 @@ console::NoteDevice screen_note_device() {
 }
 
 void look_out() {
-  if (take_pressed_interrupt()) work::stop = 1;
+  if (take_pressed_interrupt()) work::stop_asked = 1;
   if (!running) return;
   const std::int64_t now = now_ms();
   if (now < next_tick_ms) return;

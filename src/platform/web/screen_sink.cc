@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <string_view>
+
 #include "console/progress_note.h"
 #include "kernel/work.h"
 #include "platform/web/page.h"
@@ -35,6 +37,7 @@ console::Window ScreenSink::window() const {
 
 void ScreenSink::cleared() {
   question_.clear();
+  layout_ = nullptr;
   row_ = 0;
   column_ = 0;
 }
@@ -42,6 +45,18 @@ void ScreenSink::cleared() {
 void ScreenSink::line_read(const std::string& echo) {
   count(echo.data(), echo.size());
   question_.clear();
+  layout_ = nullptr;
+}
+
+void ScreenSink::fit_question(console::Layout layout) {
+  flush();
+  layout_ = layout;
+  layout_start_ = question_.size();
+}
+
+void ScreenSink::end_open_line() {
+  flush();
+  if (column_ != 0) write("\n", 1);
 }
 
 void ScreenSink::redraw_question() {
@@ -49,8 +64,23 @@ void ScreenSink::redraw_question() {
   FdSink::send(kClear, sizeof kClear - 1);
   row_ = 0;
   column_ = 0;
+  if (layout_ != nullptr) question_.resize(layout_start_);
   FdSink::send(question_.data(), question_.size());
   count(question_.data(), question_.size());
+  if (layout_ != nullptr) {
+    // Beneath what came before it, laid out for the window as it is now.
+    const std::string_view text = layout_(window(), true);
+    FdSink::send(text.data(), text.size());
+    count(text.data(), text.size());
+    question_.append(text.data(), text.size());
+  }
+}
+
+std::size_t ScreenSink::part_to_send(const char* data, std::size_t size) const {
+  for (std::size_t n = size; n > 0; --n) {
+    if (data[n - 1] == '\n') return n;
+  }
+  return size;
 }
 
 void ScreenSink::draw(const std::string& text) {
@@ -86,7 +116,11 @@ void ScreenSink::send(const char* data, std::size_t size) {
   if (work::stop) return;  // an abandoned operation's output
   count(data, size);
   question_.append(data, size);
-  if (question_.size() > kQuestionRoom) question_.erase(0, question_.size() - kQuestionRoom);
+  if (question_.size() > kQuestionRoom) {
+    const std::size_t dropped = question_.size() - kQuestionRoom;
+    question_.erase(0, dropped);
+    layout_start_ = layout_start_ > dropped ? layout_start_ - dropped : 0;
+  }
   FdSink::send(data, size);
   console::after_output(size > 0 && data[size - 1] == '\n');
 }

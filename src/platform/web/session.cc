@@ -52,10 +52,12 @@ int run_with_standard_streams(int (*session)()) {
     setup.clear_screen = [] { screen->cleared(); };
     setup.stop = &work::stop;
     setup.resume = [] {
-      screen->discard();
       work::stop = 0;
+      work::stop_asked = 0;
+      screen->end_open_line();
     };
     setup.window = [] { return screen->window(); };
+    setup.fitted = [](console::Layout layout) { screen->fit_question(layout); };
     console::attach(setup);
     status = session();
     out.flush();
