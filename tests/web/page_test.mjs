@@ -191,6 +191,12 @@ test('the session at the page is the session at a terminal', async (t) => {
   await same('the menu after the resize', prompt);
   await press(['5', 'Enter', '4', 'Enter']);
   await same('a dialogue in the smaller window', 'Factorial:24');
+  // A line that fills two rows exactly, edited across the wrap.
+  const digits = '1' + '0'.repeat(2 * small.columns - 2);
+  await press(['19', 'Enter', `x${digits}`]);
+  await same('a line two rows long', digits.slice(-20));
+  await press(['Home', 'DC', 'End', '0', 'Left', 'Left', 'BSpace', 'Enter']);
+  await same('its answer', /Square root of 1e\+[0-9]+ is/);
   if (process.env.SCICALC_SCREENSHOT) await page.screenshot({ path: process.env.SCICALC_SCREENSHOT });
 
   // Keys typed during a computation wait, unseen, for the next questions: a
