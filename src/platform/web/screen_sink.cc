@@ -19,7 +19,7 @@ constexpr char kClear[] = "\x1b[H\x1b[2J";
 
 }  // namespace
 
-ScreenSink::ScreenSink(char* buffer, std::size_t size) : FdSink(STDOUT_FILENO, buffer, size) {}
+ScreenSink::ScreenSink(char* buffer, std::size_t size, int fd) : FdSink(fd, buffer, size) {}
 
 int ScreenSink::width() const {
   const int columns = page::columns();

@@ -18,7 +18,8 @@ namespace platform {
 // the output of an operation that is being abandoned.
 class ScreenSink : public FdSink {
  public:
-  ScreenSink(char* buffer, std::size_t size);
+  // Writes to `fd` (standard output) through the `size` bytes at `buffer`.
+  ScreenSink(char* buffer, std::size_t size, int fd = 1);
 
   // The window's size now, with the cursor's row.
   console::Window window() const;
