@@ -9,12 +9,28 @@ namespace {
 // The Ctrl-C bytes read among the keys, and the Ctrl-C taken in all.
 int seen = 0;
 int taken = 0;
+// A key read ahead by forget_resize (none: kTimedOut).
+int kept = page::kTimedOut;
+
+int read_key(int wait_ms) {
+  if (kept == page::kTimedOut) return page::key(wait_ms);
+  const int key = kept;
+  kept = page::kTimedOut;
+  return key;
+}
 
 }  // namespace
 
+void forget_resize() {
+  if (kept != page::kTimedOut) return;
+  int key = page::key(0);
+  while (key == page::kResized) key = page::key(0);
+  kept = key;
+}
+
 int next_key(int wait_ms) {
   for (;;) {
-    const int key = page::key(wait_ms);
+    const int key = read_key(wait_ms);
     if (key != kInterrupt) return key;
     ++seen;
     if (seen <= taken) continue;  // it stopped a computation already
@@ -34,7 +50,7 @@ bool take_pressed_interrupt() {
 // is there to be read.
 void drop_keys_before_interrupts_taken() {
   while (seen < taken) {
-    if (page::key(-1) == kInterrupt) ++seen;
+    if (read_key(-1) == kInterrupt) ++seen;
   }
 }
 

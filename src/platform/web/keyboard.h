@@ -19,6 +19,10 @@ bool take_pressed_interrupt();
 // Drops the keys up to the last Ctrl-C taken by the look-out.
 void drop_keys_before_interrupts_taken();
 
+// Forgets that the window changed size (while a line was worked on: the
+// next line takes the new size, and nothing is drawn again).
+void forget_resize();
+
 }  // namespace platform
 
 #endif

@@ -45,6 +45,7 @@ bool KeyEditor::fill() {
   console::stop_computing();
   next = end = nullptr;
   out_.flush();
+  forget_resize();
   interrupted_ = false;
   // A Ctrl-C that came after the last line and that no computation took up
   // drops this line before a key of it is read, and with the keys typed

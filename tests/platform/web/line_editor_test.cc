@@ -96,7 +96,12 @@ TEST(WebLineEditor, EditingKeysMakeTheLine) {
   fake_page::type("3\r");
   EXPECT_EQ(editor.line(), "123");
   EXPECT_NE(editor.shown().find("\x1b[H\x1b[2J"), std::string::npos);
-  fake_page::resize(80, 24, false);
+  // Resized while the last line was worked on: nothing is drawn again.
+  Editor later;
+  fake_page::resize(80, 24);
+  fake_page::type("5\r");
+  EXPECT_EQ(later.line(), "5");
+  EXPECT_EQ(later.shown().find("\x1b[2J"), std::string::npos);
   EXPECT_EQ(fake_page::queued(), 0u);
 }
 
