@@ -239,6 +239,13 @@ tm send-keys -t "$s" C-c
 wait_for "$s" "screen '$s' | grep -qx 'Computation interrupted'" "the product: Ctrl-C stops it, the message on its own line"
 tm pipe-pane -t "$s"
 expect_bottom "$s" "$wide_prompt" "the product: the menu after Ctrl-C"
+# Rows longer than the output's block are cut where Ctrl-C stops them: the
+# message still on a line of its own.
+enter "$s" "15 3 3000 0 0 30000"
+wait_for "$s" "screen '$s' | grep -q 'Answer=0'" "the product of rows of 30000: its rows"
+tm send-keys -t "$s" C-c
+wait_for "$s" "screen '$s' | grep -q 'Computation interrupted'" "the product of long rows: Ctrl-C stops it"
+expect_line_now "$s" "Computation interrupted" "the product of long rows: the message on a line of its own"
 enter "$s" -1
 
 # Ctrl-R and Enter, and Ctrl-Z and fg: the question and the line drawn again.
