@@ -25,7 +25,8 @@ timeout_seconds=60
 # its exit status is shown beneath it when it ends, and the pane stays open.
 start_calculator() {
   local name=$1 width=$2 height=$3
-  local command="set -m; env -u PRINTF_EXPONENT_DIGITS ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; "
+  shift 3
+  local command="set -m; env -u PRINTF_EXPONENT_DIGITS $* ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; "
   command+="read reply; fg; echo \"exit=\$?\"; exec sleep 600"
   new_pane "$name" "$width" "$height" "$command"
 }
@@ -106,6 +107,12 @@ $(printf '%s\n' "$items" | head -20)
 
 $(printf '%s\n' "$items" | tail -1)
 $wide_prompt"
+# The menu in two columns, from its leading empty line.
+two_column_menu="
+OPERATIONS THAT CAN BE PERFORMED
+$(paste -d '\0' <(printf '%s\n' "$items" | head -10 | awk '{ printf "%-28s\n", $0 }') <(printf '%s\n' "$items" | sed -n 11,20p))
+$(printf '%s\n' "$items" | tail -1)
+$wide_prompt"
 
 # Every window from the smallest: the menu at start unbroken, the answer and
 # the question on one screen, and every item's number and name to be had.
@@ -155,6 +162,20 @@ $prompt" "$size: the short menu beneath the answer"
   enter "$s" -1
   wait_for "$s" "screen '$s' | grep -qx exit=0" "$size: -1"
 done
+
+# Nothing is cleared on a dumb terminal, yet the menu is fitted beneath the
+# answer as on a cleared screen: the rows count from where it would have been.
+s=dumb
+start_calculator "$s" 80 24 TERM=dumb
+expect_bottom "$s" "$wide_prompt" "dumb: the menu at start"
+for n in 2 3; do
+  enter "$s" 19
+  enter "$s" "$n"
+  expect_bottom "$s" "$(printf '19\n%s\n-1\n' "$n" | ${SCICALC_RUNNER:-} "$binary" | grep '^Square root of')
+$two_column_menu" \
+    "dumb: the answer for $n and the menu in two columns beneath it"
+done
+enter "$s" -1
 
 # The window changes while the menu waits: laid out afresh for each size,
 # with the answer above it.
@@ -230,7 +251,7 @@ expect_screen "$s" "Enter the no.
 1.0000001 -2147483646
 Power to be calculated(any Integer)
 Computation interrupted
-$(printf '\n%s\n' "OPERATIONS THAT CAN BE PERFORMED" && paste -d '\0' <(printf '%s\n' "$items" | head -10 | awk '{ printf "%-28s\n", $0 }') <(printf '%s\n' "$items" | sed -n 11,20p) && printf '%s\n' "$items" | tail -1 && printf '%s' "$wide_prompt")" \
+$two_column_menu" \
   "item 11: its second question kept above the message"
 tm pipe-pane -o -t "$s" "grep -a -o 'Computing\\.\\.\\. [0-9]*%' >>'$work/$s.notes'"
 enter "$s" "15 3 3000 0 0 3000"
