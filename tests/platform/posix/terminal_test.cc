@@ -122,7 +122,9 @@ TEST(TerminalSignals, EndTheProgramByTheSignalWithTheSettingsPutBack) {
 
 // Each signal the program takes over that the parent has it ignore, as nohup
 // does SIGHUP, stays ignored: sent, and for the keys that make them typed,
-// it neither ends nor stops the program nor abandons the line.
+// it neither ends nor stops the program nor abandons the line. (A stop sent
+// to the program, a session of its own here, would be discarded anyway; a
+// handler for it shows in the question drawn again.)
 TEST(TerminalSignals, EverySignalIgnoredByTheParentStaysIgnored) {
   struct Case {
     int signal_number;
@@ -139,6 +141,9 @@ TEST(TerminalSignals, EverySignalIgnoredByTheParentStaysIgnored) {
     ASSERT_TRUE(run.expect("-1\n"));
     int status = run.finish();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(run.screen_text().find("^C"), std::string::npos) << PtySession::printable(run.screen_text());
+    // Nothing between the menu and the line: no ^C, no question drawn again
+    // as after a stop and a continuing.
+    EXPECT_EQ(PtySession::printable(run.screen_text()),
+              PtySession::printable(kClear + kBanner + kMenu + "-1\n" + kClear + kFarewell));
   }
 }
