@@ -392,10 +392,11 @@ $short_power" ] || fail "$run: the second prompt and the answer do not follow th
   expect_match "$s" "Enter the no\." "$run: item 11 again"
   enter "$s" "1.0000001 -2147483646"
   expect_match "$s" "$note" "$run: the note on a computation of 2147483646 passes"
-  type_text "$s" 77
+  # Letters, which neither the note's share nor an answer can show.
+  type_text "$s" qq
   sleep 0.3
   expect_match "$s" "$note" "$run: the note stays on its line"
-  expect_absent "$s" "77" "$run: keys typed during the computation are not echoed"
+  expect_absent "$s" "qq" "$run: keys typed during the computation are not echoed"
   press "$s" C-c
   expect_match "$s" "Computation interrupted" "$run: Ctrl-C stops the computation"
   expect_bottom "$s" "$prompt" "$run: the menu after Ctrl-C"
