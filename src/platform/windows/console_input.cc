@@ -1,5 +1,6 @@
 #include "platform/windows/console_input.h"
 
+#include "console/progress_note.h"
 #include "platform/windows/ctrl_c.h"
 #include "platform/windows/handles.h"
 
@@ -31,9 +32,10 @@ std::string console_text(std::wstring_view typed) {
   return text;
 }
 
-ConsoleSource::ConsoleSource(HANDLE in, console::Sink& out) : in_(in), out_(out) {}
+ConsoleSource::ConsoleSource(HANDLE in, ConsoleSink& out) : in_(in), out_(out) {}
 
 bool ConsoleSource::fill() {
+  console::stop_computing();
   next = end = nullptr;
   out_.flush();
   wchar_t typed[4096];
@@ -61,9 +63,11 @@ bool ConsoleSource::fill() {
   }
   text_ = console_text(text);
   at_line_start_ = !text_.empty() && text_.back() == '\n';
+  if (text_.empty()) return false;
+  console::start_computing(out_.window().columns);
   next = &text_[0];
   end = next + text_.size();
-  return !text_.empty();
+  return true;
 }
 
 }  // namespace platform
