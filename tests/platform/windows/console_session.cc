@@ -4,7 +4,7 @@
 
 #include "process.h"
 
-ConsoleSession::ConsoleSession(short columns, short rows, bool redirected, const std::wstring& environment) {
+ConsoleSession::ConsoleSession(short columns, short rows, const std::wstring& environment) {
   HANDLE console_in = nullptr;
   HANDLE console_out = nullptr;
   CreatePipe(&console_in, &keys_, nullptr, 0);
@@ -23,7 +23,6 @@ ConsoleSession::ConsoleSession(short columns, short rows, bool redirected, const
   start.StartupInfo.cb = sizeof start;
   start.lpAttributeList = list;
   std::wstring command = L"\"" + windows_path(SCICALC_CONSOLE_LAUNCHER) + L"\" \"" + program_path() + L"\"";
-  if (redirected) command += L" redirected";
   std::wstring block;
   if (!environment.empty()) {
     // The launcher's own environment with one variable more.
@@ -60,17 +59,6 @@ bool ConsoleSession::type(const std::string& keys, const std::string& wanted) {
     read_screen(20);
   }
   return true;
-}
-
-void ConsoleSession::type_and_wait(const std::string& keys, DWORD ms) {
-  DWORD written = 0;
-  if (!keys.empty()) WriteFile(keys_, keys.data(), static_cast<DWORD>(keys.size()), &written, nullptr);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < deadline) read_screen(20);
-}
-
-bool ConsoleSession::resize(short columns, short rows) {
-  return ResizePseudoConsole(console_, COORD{columns, rows}) == S_OK;
 }
 
 DWORD ConsoleSession::finish() {

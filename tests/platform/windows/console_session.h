@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 // The program in a pseudo-console (Wine's, under CI) that a test types into
-// and whose screen output it reads, started there by the console launcher.
-// The launcher gives the program the console as its standard handles, or, in
-// its "redirected" way, a pipe for input and a pipe for output that it copies
-// to the console.
+// and whose screen output it reads, started there by the console launcher,
+// which gives the program the console as its standard handles.
 class ConsoleSession {
  public:
-  ConsoleSession(short columns, short rows, bool redirected = false, const std::wstring& environment = L"");
+  // A console of `columns` x `rows`; `environment`, when given, is one more
+  // variable ("NAME=value") for the program.
+  ConsoleSession(short columns, short rows, const std::wstring& environment = L"");
   ~ConsoleSession();
   ConsoleSession(const ConsoleSession&) = delete;
   ConsoleSession& operator=(const ConsoleSession&) = delete;
@@ -27,10 +27,6 @@ class ConsoleSession {
   // Types `keys`, then reads the screen until `wanted` has appeared after
   // what was seen before, for at most 20 s.
   bool type(const std::string& keys, const std::string& wanted);
-  // Types `keys` and reads the screen for `ms` milliseconds.
-  void type_and_wait(const std::string& keys, DWORD ms);
-  // Gives the console a new size.
-  bool resize(short columns, short rows);
 
   // The program's exit status (the launcher's: 99 when the console's modes
   // were not put back), once the screen has settled.
@@ -39,8 +35,6 @@ class ConsoleSession {
   // The screen output so far, without the console's cursor hiding and its
   // carriage returns.
   const std::string& seen() const { return seen_; }
-  // The same as it came.
-  const std::string& raw() const { return raw_; }
 
  private:
   void read_screen(DWORD wait);
