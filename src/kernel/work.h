@@ -12,8 +12,14 @@
 // person waits at one. Each is a plain store or load, safe in a signal handler.
 namespace work {
 
-// Set to ask the running computation to stop: its loops end early with what
-// they hold, and the caller drops the result.
+// Set (Ctrl-C) to ask the running computation to stop. Only a loop that
+// looks at it takes it up; a request that no loop took is the platform's to
+// answer where the user's next line is read.
+extern volatile std::sig_atomic_t stop_asked;
+
+// Set once a computation has ended early at the request: its loops end with
+// what they hold, and the operation and its output are dropped. A
+// computation that had ended before the request keeps its answer.
 extern volatile std::sig_atomic_t stop;
 
 // Steps done of the running computation's total; a total of 0: not known.
@@ -30,6 +36,7 @@ inline void begin(std::int64_t steps) {
 // Notes that `steps` steps are done; true when the computation is to stop.
 inline bool advance(std::int64_t steps) {
   done.store(steps, std::memory_order_relaxed);
+  if (stop_asked != 0) stop = 1;
   return stop != 0;
 }
 

@@ -45,6 +45,9 @@ class EditorSource : public console::Source {
   // Ctrl-C arrived, 2 when `wait_ms` passed first; with no limit (-1), 3
   // when the window changed size.
   int read_byte(unsigned char& byte, int wait_ms);
+  // Takes a Ctrl-C that is pending before the keys that wait: true when
+  // one was.
+  static bool take_pending_interrupt();
   // Ctrl-L and resizing: the question and the line drawn again.
   static unsigned char redraw(editline* editor, int key);
   // A search changed the line: the editor draws it.
@@ -75,6 +78,16 @@ class EditorSource : public console::Source {
   std::string saved_line_;
   std::size_t saved_cursor_ = 0;
   sigset_t wait_mask_;
+  // The keys the terminal turns into signals, read as keys while the editor
+  // waits for one (none: -1).
+  struct SignalKeys {
+    int interrupt = -1;
+    int quit = -1;
+    int suspend = -1;
+  };
+  void take_signal_keys();
+  SignalKeys keys_;
+  bool signal_keys_set_ = false;
 };
 
 }  // namespace platform

@@ -22,14 +22,15 @@ bool settings_saved = false;
 constexpr int kEndingSignals[] = {SIGINT, SIGHUP, SIGTERM, SIGQUIT};
 
 // Ctrl-C while a line is awaited is noted; any other time it asks the
-// computation under way to stop. Any other ending signal ends the program as
+// computation under way to stop (or, where none takes it up, the next line
+// read to be dropped). Any other ending signal ends the program as
 // the signal would, the terminal put back.
 void on_signal(int signal_number) {
   if (signal_number == SIGINT) {
     if (waiting_for_line) {
       interrupt_noted = 1;
     } else {
-      work::stop = 1;
+      work::stop_asked = 1;
     }
     return;
   }

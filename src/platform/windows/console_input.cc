@@ -1,6 +1,7 @@
 #include "platform/windows/console_input.h"
 
 #include "console/progress_note.h"
+#include "kernel/work.h"
 #include "platform/windows/ctrl_c.h"
 #include "platform/windows/handles.h"
 
@@ -38,6 +39,15 @@ bool ConsoleSource::fill() {
   console::stop_computing();
   next = end = nullptr;
   out_.flush();
+  if (work::stop_asked && !work::stop) {
+    // Ctrl-C came after the last line and no computation took it up: where
+    // it stands among the keys, it drops this line before a key of it is read.
+    work::stop_asked = 0;
+    note_interrupt();
+    out_.write("^C\n", 3);
+    at_line_start_ = true;
+    return false;
+  }
   wchar_t typed[4096];
   DWORD got = 0;
   begin_line_wait();

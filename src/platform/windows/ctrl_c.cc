@@ -38,7 +38,9 @@ BOOL WINAPI on_console_event(DWORD event) {
       const bool returned = WaitForSingleObject(returned_event, kReadEndsWithinMs) == WAIT_OBJECT_0;
       if (must_end_wait(returned, waiting != 0)) press_enter();
     } else {
-      work::stop = 1;  // the long loops look at it between blocks of their work
+      // The long loops look at it between blocks of their work; where none
+      // takes it up, the next line read is dropped.
+      work::stop_asked = 1;
     }
     return TRUE;
   }

@@ -59,8 +59,9 @@ int run_with_standard_streams(int (*session)()) {
     // Ctrl-C during a computation stops it, as at a POSIX terminal.
     setup.stop = &work::stop;
     setup.resume = [] {
-      screen->discard();
       work::stop = 0;
+      work::stop_asked = 0;
+      screen->end_open_line();
     };
     // Asked each time the menu is written, so a window resized meanwhile is
     // met at its new size.
