@@ -216,8 +216,13 @@ for handles in ">'$work/out.txt'" "<'$work/fifo' >'$work/out.txt'"; do
   run=$((run + 1))
   s=redirected_$run
   start_program "$s" 80 24 "$handles"
-  # The fifo held open for writing, so that the program waits for input.
-  if [[ $handles == *fifo* ]]; then sleep 600 >"$work/fifo" & fi
+  # The fifo held open for writing, so that the program waits for input;
+  # the holder is no child that keeps this test's output open.
+  holder=
+  if [[ $handles == *fifo* ]]; then
+    sleep 600 >"$work/fifo" 2>/dev/null </dev/null &
+    holder=$!
+  fi
   deadline=$((SECONDS + timeout_seconds))
   until grep -qF "$prompt" "$work"/out*.txt 2>/dev/null; do
     [ "$SECONDS" -lt "$deadline" ] || fail "$handles: the menu was not written" "$s"
@@ -226,6 +231,7 @@ for handles in ">'$work/out.txt'" "<'$work/fifo' >'$work/out.txt'"; do
   sleep 0.5
   press "$s" C-c
   expect_match "$s" "(\^C)?exit=58" "$handles: Ctrl-C ends the program with STATUS_CONTROL_C_EXIT"
+  if [ -n "$holder" ]; then kill "$holder" 2>/dev/null || true; fi
   rm -f "$work"/out*.txt
 done
 
