@@ -14,10 +14,11 @@ set -euo pipefail
 
 if [ "${1:-}" = --dynamic ]; then
   map=${2:?usage: notices_test.sh --dynamic MAP}
+  # The map lies in the build tree's dynamic/, the link ran in the tree.
   build_tree=$(cd "$(dirname "$map")/.." && pwd -P)
   taken=$( { grep -oE '^[^ ]+\.a\(' "$map" | sed 's/($//'; grep -oE '^LOAD [^ ]+\.(o|a)$' "$map" | sed 's/^LOAD //'; } |
     while IFS= read -r path; do
-      real=$(cd "$(dirname "$map")" && realpath -m "$path")
+      real=$(cd "$build_tree" && realpath -m "$path")
       case $real in "$build_tree"/*) ;; *) basename "$real" ;; esac
     done | LC_ALL=C sort -u)
   allowed='^(S?crt1\.o|crt[in]\.o|crtbeginS?\.o|crtendS?\.o|libc_nonshared\.a|libgcc\.a|libgcc_s\.so.*|libssp_nonshared\.a)$'

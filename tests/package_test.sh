@@ -92,7 +92,15 @@ grep -qx 'License: Expat' "$root/usr/share/doc/scicalc/copyright" || fail "the c
 # protector where the compiler's flags reach (dpkg-buildflags' set).
 if [ "${SCICALC_HARDENED:-}" = ON ] && [ "$linkage" = dynamic ]; then
   symbols=$(readelf --dyn-syms -W "$root/usr/bin/scicalc")
-  grep -q ' __[a-z_]*_chk\b' <<<"$symbols" || fail "the packaged program calls no fortified function"
+  # A program none of whose calls has a buffer size known when it is compiled
+  # has nothing to fortify (the portable build, whose only such call is on the
+  # x87 route): there the flags must at least have asked for it.
+  if ! grep -q ' __[a-z_]*_chk\b' <<<"$symbols"; then
+    case " ${SCICALC_HARDENING_CPPFLAGS:-} " in
+      *" -D_FORTIFY_SOURCE="[1-9]*) ;;
+      *) fail "the packaged program calls no fortified function, and was not built with _FORTIFY_SOURCE" ;;
+    esac
+  fi
   grep -q ' __stack_chk_fail\b' <<<"$symbols" || fail "the packaged program has no stack protector"
 fi
 gzip -dc "$root/usr/share/man/man1/scicalc.1.gz" | head -n 1 | grep -q "\"scicalc $version\"" ||

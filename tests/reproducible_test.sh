@@ -5,8 +5,8 @@
 # byte. Neither sets SOURCE_DATE_EPOCH: the packages take the commit's time.
 #
 # Usage: reproducible_test.sh SOURCE-DIRECTORY WORK-DIRECTORY [JOBS]
-# The trees are clones of the source directory's HEAD under WORK-DIRECTORY,
-# which is emptied first.
+# The trees are clones of the source directory at the commit of its HEAD when
+# the test starts, under WORK-DIRECTORY, which is emptied first.
 set -euo pipefail
 
 source_dir=$(cd "${1:?usage: reproducible_test.sh SOURCE-DIRECTORY WORK-DIRECTORY [JOBS]}" && pwd)
@@ -22,12 +22,15 @@ fail() {
 windows=no
 command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 && windows=yes
 
+# The commit both trees are at, taken once.
+commit=$(git -C "$source_dir" rev-parse HEAD)
 rm -rf "$work"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 # Builds the commit in tree $1, with the time zone $2 and the umask $3.
 build() {
-  git clone -q --no-local "$source_dir" "$1"
+  git clone -q --no-local --no-checkout "$source_dir" "$1"
+  git -C "$1" checkout -q --detach "$commit"
   (
     cd "$1"
     export TZ=$2

@@ -22,7 +22,8 @@ using Layout = std::string_view (*)(const Window& window, bool redrawn);
 
 // The window a person reads: its size in character cells, and the row the
 // cursor stands on, counted from the top of what has been written since the
-// screen was last cleared (at most rows - 1). All 0 where nobody reads one.
+// screen was last cleared, or would have been where the terminal cannot
+// clear (at most rows - 1). All 0 where nobody reads one.
 struct Window {
   int columns = 0;
   int rows = 0;

@@ -39,7 +39,6 @@ constexpr Operation kOperations[20] = {
     equation_of_plane,
 };
 
-
 // What the next pass writes its menu beneath, and whether a menu that shows
 // every item has been written since the screen was last cleared.
 Above pass_above = Above::nothing_to_keep;
@@ -55,7 +54,7 @@ std::string_view menu_now(const console::Window& window, bool redrawn) {
   Above above = pass_above;
   if (redrawn && above == Above::menu) above = Above::nothing_to_keep;
   std::string_view menu = menu_for(window, above);
-  if (above != Above::menu) whole_menu_shown = menu.find("\n21.") != std::string_view::npos;
+  if (above != Above::menu) whole_menu_shown = lists_every_item(menu);
   return menu;
 }
 

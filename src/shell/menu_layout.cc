@@ -127,6 +127,8 @@ std::string_view menu_for(const console::Window& window, Above above) {
 
 std::string_view menu_for(const console::Window& window) { return menu_for(window, Above::answer); }
 
+bool lists_every_item(std::string_view menu) { return menu.find(kClosing) != std::string_view::npos; }
+
 std::string_view prompt_for(const console::Window& window) {
   return menu_text(kPromptOnly, window.columns > 0 && window.columns < kPromptWidth);
 }

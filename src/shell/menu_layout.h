@@ -62,6 +62,10 @@ std::string_view menu_for(const console::Window& window, Above above);
 // The same after an operation's dialogue.
 std::string_view menu_for(const console::Window& window);
 
+// True when `menu` (one of menu_for's) shows every item, not the short menu
+// nor the question alone.
+bool lists_every_item(std::string_view menu);
+
 // The text the question alone is asked with (Above::menu) in `window`.
 std::string_view prompt_for(const console::Window& window);
 

@@ -189,8 +189,9 @@ int EditorSource::read_byte(unsigned char& byte, int wait_ms) {
     if (interrupt_noted) return -1;
     if (wait_ms < 0 && resized) return 3;
     if (wait_ms < 0 && continued) {
+      // Back from Ctrl-Z: the screen as the shell left it, drawn again.
       continued = 0;
-      el_set(editor_, EL_REFRESH);
+      return 3;
     }
     pollfd ready{STDIN_FILENO, POLLIN, 0};
     timespec limit{wait_ms / 1000, (wait_ms % 1000) * 1000000L};
@@ -231,6 +232,8 @@ int EditorSource::read_key(editline* editor, wchar_t* key) {
     }
     if (got <= 0) return got;
     if (byte == self->keys_.interrupt) {
+      // Ctrl-C that the parent had ignored does nothing, as it would.
+      if (!taken_over(SIGINT)) continue;
       interrupt_noted = 1;
       return -1;
     }
@@ -255,11 +258,19 @@ int EditorSource::read_key(editline* editor, wchar_t* key) {
         typed.push_back(static_cast<char>(more));
       }
     }
-    if (self->searching_ && self->search_key(typed)) {
+    const bool searched = self->searching_;
+    if (searched && self->search_key(typed)) {
       *key = kRefreshKey;
       return 1;
     }
     std::string keys = typed.size() == 1 && byte != kEscape ? typed : editor_keys(typed);
+    if (searched) {
+      // A key that ends the search: first the line is drawn on the question's
+      // own prompt, then the key does its work (Enter takes the line).
+      *key = kRefreshKey;
+      self->queued_ = keys;
+      return 1;
+    }
     if (keys.empty()) continue;  // a key the editor does not bind types nothing
     *key = static_cast<unsigned char>(keys[0]);
     self->queued_ = keys.substr(1);

@@ -115,6 +115,11 @@ void reset_signal_handlers() {
   if (current.sa_handler == on_signal) sigaction(SIGTSTP, &fallback, nullptr);
 }
 
+bool taken_over(int signal_number) {
+  struct sigaction current {};
+  return sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == on_signal;
+}
+
 bool take_interrupt() {
   if (!interrupt_noted) return false;
   interrupt_noted = 0;

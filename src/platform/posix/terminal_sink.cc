@@ -36,8 +36,12 @@ console::Window TerminalSink::window() const {
 void TerminalSink::cleared() {
   question_.clear();
   layout_ = nullptr;
-  if (clear_.empty()) return;  // nothing was cleared: the rows stay counted
+  // Where nothing was cleared the rows are counted from here all the same:
+  // what follows scrolls what came before, and the menu is fitted so that
+  // the next dialogue's answer stays in view beneath it as on a cleared
+  // screen. The cursor stays where it was on its row.
   row_ = 0;
+  if (clear_.empty()) return;
   column_ = 0;
 }
 

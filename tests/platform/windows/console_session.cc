@@ -4,7 +4,7 @@
 
 #include "process.h"
 
-ConsoleSession::ConsoleSession(short columns, short rows, const std::wstring& environment) {
+ConsoleSession::ConsoleSession(short columns, short rows) {
   HANDLE console_in = nullptr;
   HANDLE console_out = nullptr;
   CreatePipe(&console_in, &keys_, nullptr, 0);
@@ -23,19 +23,8 @@ ConsoleSession::ConsoleSession(short columns, short rows, const std::wstring& en
   start.StartupInfo.cb = sizeof start;
   start.lpAttributeList = list;
   std::wstring command = L"\"" + windows_path(SCICALC_CONSOLE_LAUNCHER) + L"\" \"" + program_path() + L"\"";
-  std::wstring block;
-  if (!environment.empty()) {
-    // The launcher's own environment with one variable more.
-    wchar_t* own = GetEnvironmentStringsW();
-    for (const wchar_t* entry = own; *entry != L'\0'; entry += wcslen(entry) + 1) block.append(entry, wcslen(entry) + 1);
-    FreeEnvironmentStringsW(own);
-    block.append(environment);
-    block.push_back(L'\0');
-    block.push_back(L'\0');
-  }
-  started_ = CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE,
-                            EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT,
-                            block.empty() ? nullptr : &block[0], nullptr, &start.StartupInfo, &process_) != 0;
+  started_ = CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, EXTENDED_STARTUPINFO_PRESENT, nullptr,
+                            nullptr, &start.StartupInfo, &process_) != 0;
 }
 
 ConsoleSession::~ConsoleSession() {

@@ -15,9 +15,8 @@
 // which gives the program the console as its standard handles.
 class ConsoleSession {
  public:
-  // A console of `columns` x `rows`; `environment`, when given, is one more
-  // variable ("NAME=value") for the program.
-  ConsoleSession(short columns, short rows, const std::wstring& environment = L"");
+  // A console of `columns` x `rows`.
+  ConsoleSession(short columns, short rows);
   ~ConsoleSession();
   ConsoleSession(const ConsoleSession&) = delete;
   ConsoleSession& operator=(const ConsoleSession&) = delete;
