@@ -119,7 +119,7 @@ cross-i686:
 # `make cross-windows` then runs the whole suite under Wine and DIALOGUES
 # random dialogues of every item, which must come out byte for byte as from
 # this machine's build; `make package-windows` zips the program with LICENSE,
-# the notices of the libraries linked into it and a plain-text manual
+# the notices of the libraries linked into it and a guide for Windows users
 # (scicalc-VERSION-win64.zip).
 WINDOWS_BUILD ?= build-windows
 windows_configure = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \

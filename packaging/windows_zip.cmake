@@ -16,12 +16,12 @@ endif()
 # The modes set here, whatever the umask.
 file(CHMOD ${NAME} ${NAME}/scicalc.exe PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
      WORLD_READ WORLD_EXECUTE)
-file(CHMOD ${NAME}/LICENSE.txt ${NAME}/NOTICES.txt ${NAME}/scicalc.txt PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ
+file(CHMOD ${NAME}/README.txt ${NAME}/LICENSE.txt ${NAME}/NOTICES.txt PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ
      WORLD_READ)
 # zip takes each entry's time from its file, and with -X writes no other
 # attributes than that time and the mode (libarchive's zip would add the
 # files' access and change times).
-set(entries ${NAME}/scicalc.exe ${NAME}/LICENSE.txt ${NAME}/NOTICES.txt ${NAME}/scicalc.txt)
+set(entries ${NAME}/scicalc.exe ${NAME}/README.txt ${NAME}/LICENSE.txt ${NAME}/NOTICES.txt)
 execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} ${entries} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "touch could not date the zip's files")

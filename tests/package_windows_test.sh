@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The Windows zip built from a Windows build tree: its exact list of files,
-# notices that name each library the linker's map shows code taken from,
+# a guide written for Windows, text files that every Notepad shows (CR LF
+# line ends, ASCII or UTF-8 with its byte order mark), notices that name each
+# library the linker's map shows code taken from,
 # a program that needs no DLL beyond the system's own (KERNEL32 and the C
 # runtime), and that program run from the unpacked folder under Wine.
 #
@@ -26,12 +28,38 @@ trap 'rm -rf "$work"' EXIT
 listing=$(cd "$work" && find . -type f | sort)
 expected="./$name/LICENSE.txt
 ./$name/NOTICES.txt
-./$name/scicalc.exe
-./$name/scicalc.txt"
+./$name/README.txt
+./$name/scicalc.exe"
 [ "$listing" = "$expected" ] || fail "the zip holds:
 $listing"
-grep -q '^NAME' "$work/$name/scicalc.txt" || fail "the manual is not in plain text"
-! LC_ALL=C grep -q $'[\x1b\x08]' "$work/$name/scicalc.txt" || fail "the manual holds escapes or overstriking"
+
+for text in README.txt LICENSE.txt NOTICES.txt; do
+  file=$work/$name/$text
+  # Every line ended by CR LF: no LF without its CR, no CR without its LF.
+  [ "$(LC_ALL=C tr -cd '\n' <"$file" | wc -c)" -eq "$(LC_ALL=C grep -c $'\r$' "$file")" ] ||
+    fail "$text has a line end that is not CR LF"
+  [ "$(LC_ALL=C tr -cd '\r' <"$file" | wc -c)" -eq "$(LC_ALL=C tr -cd '\n' <"$file" | wc -c)" ] ||
+    fail "$text has a CR that ends no line"
+  ! LC_ALL=C grep -q $'[\x01-\x08\x0b\x0c\x0e-\x1f\x7f]' "$file" || fail "$text holds control characters"
+  if LC_ALL=C grep -q $'[\x80-\xff]' "$file"; then
+    [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "$text is beyond ASCII without a byte order mark"
+    iconv -f UTF-8 -t UTF-8 "$file" >/dev/null 2>&1 || fail "$text is not UTF-8"
+  fi
+done
+
+# The guide: starting it from Explorer, cmd and PowerShell, the console's
+# keys, the exponent setting, failures and exit status; nothing that exists
+# only on POSIX systems.
+guide=$(tr -d '\r' <"$work/$name/README.txt")
+for text in "scicalc $version for Windows" 'Explorer' 'Command Prompt (cmd)' 'PowerShell' '.\scicalc.exe' \
+  'F7 ' 'F3 ' 'Esc ' 'Ctrl-Z, Enter' 'Ctrl-C ' 'Ctrl-Break' 'set PRINTF_EXPONENT_DIGITS=2' \
+  '$env:PRINTF_EXPONENT_DIGITS = "2"' 'scicalc: write error: ' '0xC000013A' '%ERRORLEVEL%' '$LASTEXITCODE'; do
+  grep -qF -- "$text" <<<"$guide" || fail "the guide does not say: $text"
+done
+for text in 'Ctrl-D' 'Ctrl-R' 'Ctrl-U' 'Ctrl-W' 'Alt-B' 'SIGPIPE' 'SIGINT' 'TERM' 'terminfo' 'libedit' 'readline' \
+  'bc(1)' '$ ' 'grep' '/usr' 'fg' 'suspends' 'SEE ALSO'; do
+  ! grep -qF -- "$text" <<<"$guide" || fail "the guide speaks of something POSIX: $text"
+done
 
 # The notices: each component's entry, with an archive of it and the Debian
 # source packages of its source (gcc-mingw-w64's packaging builds gcc-12's
@@ -39,7 +67,7 @@ grep -q '^NAME' "$work/$name/scicalc.txt" || fail "the manual is not in plain te
 # winpthreads); every archive outside the build tree that the map shows
 # members taken from named; the licence texts carried after the entries.
 notices=$work/$name/NOTICES.txt
-entries=$(sed '/^==== /q' "$notices")
+entries=$(sed -e 's/\r$//' -e '/^==== /q' "$notices")
 entry() { awk -v heading="$1" 'index($0, heading) == 1 { found = 1; print; next } found && /^  / { print; next } { found = 0 }' <<<"$entries"; }
 while IFS='|' read -r heading archive sources; do
   text=$(entry "$heading")
@@ -63,7 +91,6 @@ done
 for text in 'License: ZPL-2.1' 'License: expat' 'GCC RUNTIME LIBRARY EXCEPTION' 'GNU GENERAL PUBLIC LICENSE'; do
   grep -q "$text" "$notices" || fail "the notices do not carry $text"
 done
-! grep -q $'\r' "$notices" || fail "the notices have CR LF line ends, the other text files LF"
 
 dlls=$("$objdump" -p "$work/$name/scicalc.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort | tr '\n' ' ')
 [ "$dlls" = "KERNEL32.dll msvcrt.dll " ] || fail "the program needs these DLLs: $dlls"
@@ -74,4 +101,4 @@ case $out in
   *"Square root of 0.25 is 0.49"*"THANKS FOR USING CALCULATOR"*) ;;
   *) fail "the unpacked program wrote: $out" ;;
 esac
-echo "$name.zip: the program, LICENSE.txt, the notices and the manual; the program runs"
+echo "$name.zip: the program, its guide, LICENSE.txt and the notices, as Windows reads them; the program runs"

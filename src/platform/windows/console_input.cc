@@ -1,5 +1,7 @@
 #include "platform/windows/console_input.h"
 
+#include "console/progress_note.h"
+#include "kernel/work.h"
 #include "platform/windows/ctrl_c.h"
 #include "platform/windows/handles.h"
 
@@ -31,11 +33,21 @@ std::string console_text(std::wstring_view typed) {
   return text;
 }
 
-ConsoleSource::ConsoleSource(HANDLE in, console::Sink& out) : in_(in), out_(out) {}
+ConsoleSource::ConsoleSource(HANDLE in, ConsoleSink& out) : in_(in), out_(out) {}
 
 bool ConsoleSource::fill() {
+  console::stop_computing();
   next = end = nullptr;
   out_.flush();
+  if (work::stop_asked && !work::stop) {
+    // Ctrl-C came after the last line and no computation took it up: where
+    // it stands among the keys, it drops this line before a key of it is read.
+    work::stop_asked = 0;
+    note_interrupt();
+    out_.write("^C\n", 3);
+    at_line_start_ = true;
+    return false;
+  }
   wchar_t typed[4096];
   DWORD got = 0;
   begin_line_wait();
@@ -61,9 +73,11 @@ bool ConsoleSource::fill() {
   }
   text_ = console_text(text);
   at_line_start_ = !text_.empty() && text_.back() == '\n';
+  if (text_.empty()) return false;
+  console::start_computing(out_.window().columns);
   next = &text_[0];
   end = next + text_.size();
-  return !text_.empty();
+  return true;
 }
 
 }  // namespace platform

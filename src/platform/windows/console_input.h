@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/channel.h"
+#include "platform/windows/console_sink.h"
 
 namespace platform {
 
@@ -29,11 +30,12 @@ std::string console_text(std::wstring_view typed);
 
 // Lines typed at the console, read with the console's own editing and
 // history (line mode), as UTF-8 with LF line ends. Just before each wait it
-// flushes the output, so the prompt is visible; a line abandoned by Ctrl-C is
-// ended there with "^C".
+// flushes the output, so the prompt is visible, and ends the progress note;
+// after a line it starts the note's clock for the computation the line asks
+// for. A line abandoned by Ctrl-C is ended there with "^C".
 class ConsoleSource : public console::Source {
  public:
-  ConsoleSource(HANDLE in, console::Sink& out);
+  ConsoleSource(HANDLE in, ConsoleSink& out);
   ConsoleSource(const ConsoleSource&) = delete;
   ConsoleSource& operator=(const ConsoleSource&) = delete;
 
@@ -41,7 +43,7 @@ class ConsoleSource : public console::Source {
 
  private:
   HANDLE in_;
-  console::Sink& out_;
+  ConsoleSink& out_;
   std::string text_;
   bool at_line_start_ = true;
 };

@@ -35,8 +35,7 @@ void restore_console_modes() {
 }
 
 Clearing clearing_for(bool takes_sequences) {
-  if (takes_sequences) return {kClearSequence, nullptr};
-  return {"", clear_screen_buffer};
+  return {takes_sequences ? kClearSequence : "", clear_screen_buffer};
 }
 
 void clear_screen_buffer() {
@@ -49,6 +48,10 @@ void clear_screen_buffer() {
   FillConsoleOutputCharacterW(out, L' ', cells, home, &done);
   FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &done);
   SetConsoleCursorPosition(out, home);
+  // The window back at the top of the buffer, where the cursor now is.
+  SMALL_RECT top = {0, 0, static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left),
+                    static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top)};
+  SetConsoleWindowInfo(out, TRUE, &top);
 }
 
 }  // namespace platform

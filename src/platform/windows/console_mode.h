@@ -22,9 +22,13 @@ bool set_console_modes(HANDLE in, HANDLE out);
 // Puts back the modes noted, if any; safe from any thread, at every way out.
 void restore_console_modes();
 
-// How the console is cleared: by writing `text` (virtual-terminal sequences),
-// or by `call`, which fills the screen buffer with blanks through the console
-// functions and moves the cursor home, where sequences are not understood.
+// How the console is cleared: by writing `text` (virtual-terminal sequences,
+// where the console takes them), then by `call`, which fills the screen
+// buffer with blanks through the console functions, moves the cursor home
+// and the window to the top. The call after the sequences leaves the
+// console's own record of the cursor at home where the console hands the
+// sequences on to a terminal without following them itself (Wine's, in a
+// terminal), so that the window's rows are counted from there.
 struct Clearing {
   const char* text;
   void (*call)();

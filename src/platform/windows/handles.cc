@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/windows/ctrl_c.h"
+
 namespace platform {
 
 namespace {
@@ -80,6 +82,8 @@ HandleSource::HandleSource(HANDLE handle, console::Sink& before_wait, char* buff
     : handle_(handle), before_wait_(before_wait), buffer_(buffer), size_(size) {
   next = buffer_;
   end = buffer_;
+  DWORD mode = 0;
+  console_ = GetConsoleMode(handle, &mode) != 0;
 }
 
 bool HandleSource::fill() {
@@ -92,8 +96,12 @@ bool HandleSource::fill() {
         Sleep(1);
         continue;
       }
-      if (!writer_gone(error)) fail_on_handle("read", error);
+      // A console's read that Ctrl-C cut short: the handler ends the program.
+      if (console_ && error == ERROR_OPERATION_ABORTED) await_ending_ctrl_c();
+      if (!writer_gone(error) && !(console_ && error == ERROR_OPERATION_ABORTED)) fail_on_handle("read", error);
       got = 0;
+    } else if (got == 0 && console_) {
+      await_ending_ctrl_c();  // Ctrl-C, or Ctrl-Z at the start of a line
     }
     next = buffer_;
     end = buffer_ + got;

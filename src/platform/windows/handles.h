@@ -50,7 +50,8 @@ class HandleSink : public console::BlockSink {
 // Buffered input from a handle, byte for byte: CR and 0x1A are ordinary
 // bytes (the console's reads treat CR LF as LF). Just before it would wait
 // for more it flushes the paired output, so every prompt is visible while the
-// program waits. A read of nothing, or a writer gone, is the end of the input.
+// program waits. A read of nothing, or a writer gone, is the end of the input;
+// from a console, unless Ctrl-C cut the read short (ctrl_c.h).
 class HandleSource : public console::Source {
  public:
   // Reads `handle` into the `size` bytes at `buffer`.
@@ -65,6 +66,7 @@ class HandleSource : public console::Source {
   console::Sink& before_wait_;
   char* buffer_;
   std::size_t size_;
+  bool console_;  // the handle is a console (the other end is not)
 };
 
 }  // namespace platform

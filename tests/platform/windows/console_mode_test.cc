@@ -26,10 +26,10 @@ TEST(WindowsConsoleMode, PipesFilesAndTheNullDeviceAreNoConsole) {
   for (HANDLE handle : {read, write, file, nul}) CloseHandle(handle);
 }
 
-TEST(WindowsConsoleMode, ClearsBySequencesOrElseByTheScreenBuffer) {
+TEST(WindowsConsoleMode, ClearsBySequencesWhereTakenAndByTheScreenBuffer) {
   platform::Clearing with_sequences = platform::clearing_for(true);
   EXPECT_EQ(std::string(with_sequences.text), "\x1b[H\x1b[2J\x1b[3J");
-  EXPECT_EQ(with_sequences.call, nullptr);
+  EXPECT_EQ(with_sequences.call, &platform::clear_screen_buffer);
   platform::Clearing without = platform::clearing_for(false);
   EXPECT_EQ(std::string(without.text), "");
   EXPECT_EQ(without.call, &platform::clear_screen_buffer);

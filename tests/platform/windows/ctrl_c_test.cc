@@ -3,9 +3,33 @@
 
 #include <gtest/gtest.h>
 
-TEST(WindowsCtrlC, AbandonsTheLineAwaitedAndOtherwiseStopsTheComputation) {
-  EXPECT_EQ(platform::ctrl_c_action(true), platform::CtrlC::abandon_line);
-  EXPECT_EQ(platform::ctrl_c_action(false), platform::CtrlC::stop_computation);
+TEST(WindowsCtrlC, WhatCtrlCDoes) {
+  using platform::CtrlC;
+  struct Case {
+    bool at_console;
+    bool waiting_for_line;
+    CtrlC action;
+  } cases[] = {
+      {true, true, CtrlC::abandon_line},
+      {true, false, CtrlC::stop_computation},
+      // Off a console the program ends, whether it waits or computes.
+      {false, true, CtrlC::end_program},
+      {false, false, CtrlC::end_program},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::ctrl_c_action(c.at_console, c.waiting_for_line), c.action)
+        << c.at_console << c.waiting_for_line;
+  }
+}
+
+TEST(WindowsCtrlC, TheHandlerEndsTheWaitOnlyForAReadThatGoesOn) {
+  // Windows ends the read itself: nothing more is typed.
+  EXPECT_FALSE(platform::must_end_wait(true, true));
+  EXPECT_FALSE(platform::must_end_wait(true, false));
+  // Wine goes on reading: an Enter of the handler's ends the wait.
+  EXPECT_TRUE(platform::must_end_wait(false, true));
+  // The line came meanwhile: nothing is typed for a read not yet begun.
+  EXPECT_FALSE(platform::must_end_wait(false, false));
 }
 
 TEST(WindowsCtrlC, AnInterruptIsTakenOnceAndForgottenByTheNextWait) {

@@ -169,3 +169,78 @@ TEST(WindowsHandles, TheNullDeviceIsNoConsole) {
   CloseHandle(nul_in);
   CloseHandle(nul_out);
 }
+
+TEST(WindowsHandles, NonBlockingPipesAreWaitedOn) {
+  const std::string input = long_session();
+  const std::string expected = run_session(input);
+  DWORD no_wait = PIPE_READMODE_BYTE | PIPE_NOWAIT;
+
+  // Input: a non-blocking pipe, empty until the banner and the menu have
+  // come, then written in pieces.
+  {
+    Pipe in(true);
+    Pipe out(false);
+    ASSERT_TRUE(SetNamedPipeHandleState(in.read, &no_wait, nullptr, nullptr));
+    Ending ending;
+    std::thread program([&] { ending = run_program(in.read, out.write); });
+    std::string written;
+    const std::string before_input = kBanner + kMenu;
+    while (written.size() < before_input.size()) {
+      char buffer[4096];
+      DWORD got = 0;
+      ASSERT_TRUE(ReadFile(out.read, buffer, static_cast<DWORD>(before_input.size() - written.size()), &got, nullptr));
+      written.append(buffer, got);
+    }
+    // The program has started: only its end of the input is left open, so
+    // that writing fails should it end early.
+    CloseHandle(in.read);
+    std::thread reader([&] {
+      char buffer[1 << 16];
+      DWORD got = 0;
+      while (ReadFile(out.read, buffer, sizeof buffer, &got, nullptr) && got > 0) written.append(buffer, got);
+    });
+    for (std::size_t at = 0; at < input.size(); at += 4096) {
+      const std::string piece = input.substr(at, 4096);
+      DWORD put = 0;
+      if (!WriteFile(in.write, piece.data(), static_cast<DWORD>(piece.size()), &put, nullptr)) break;
+    }
+    CloseHandle(in.write);
+    program.join();
+    CloseHandle(out.write);  // the program's copy is gone: the reader meets the end
+    reader.join();
+    CloseHandle(out.read);
+    EXPECT_EQ(ending.status, 0u);
+    EXPECT_EQ(ending.err, "");
+    EXPECT_TRUE(written == expected) << "got " << written.size() << " bytes of " << expected.size();
+  }
+
+  // Output: a non-blocking pipe whose reader starts once the program has
+  // filled it.
+  {
+    HANDLE in = temporary_file(input);
+    Pipe out(false);
+    ASSERT_TRUE(SetNamedPipeHandleState(out.write, &no_wait, nullptr, nullptr));
+    Ending ending;
+    std::thread program([&] { ending = run_program(in, out.write); });
+    DWORD queued = 0;
+    for (int waited = 0; !(PeekNamedPipe(out.read, nullptr, 0, nullptr, &queued, nullptr) && queued > 0); ++waited) {
+      ASSERT_LT(waited, 3000) << "the program wrote nothing in 30 s";
+      Sleep(10);
+    }
+    Sleep(500);
+    std::string written;
+    std::thread reader([&] {
+      char buffer[1 << 16];
+      DWORD got = 0;
+      while (ReadFile(out.read, buffer, sizeof buffer, &got, nullptr) && got > 0) written.append(buffer, got);
+    });
+    program.join();
+    CloseHandle(out.write);
+    reader.join();
+    CloseHandle(in);
+    CloseHandle(out.read);
+    EXPECT_EQ(ending.status, 0u);
+    EXPECT_EQ(ending.err, "");
+    EXPECT_TRUE(written == expected) << "got " << written.size() << " bytes of " << expected.size();
+  }
+}
