@@ -174,9 +174,6 @@ class extended {
   using u128 = unsigned __int128;
   static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
-  struct Decimal;
-  static extended from_whole_numbers(const Decimal& d);
-
   static constexpr extended nan() {
     extended value;
     value.sign_exponent_ = 0x7fff;

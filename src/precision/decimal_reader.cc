@@ -1,0 +1,390 @@
+// Decimal numbers read exactly into float, double and the extended type, in
+// whole numbers held on the stack: one route for every build, so that no
+// digit depends on the C library the program is linked with.
+#include "precision/decimal_reader.h"
+
+#include <cfloat>
+#include <cstring>
+
+#include "precision/big_number.h"
+#include "precision/x87.h"
+
+// The quick routes below are single operations of float and double in their
+// own precision.
+static_assert(FLT_EVAL_METHOD == 0, "float and double operations are rounded to their own formats");
+
+namespace precision {
+
+namespace {
+
+using u128 = unsigned __int128;
+
+// A binary format: `precision` significand bits; the least and the greatest
+// exponent of a unit in the last place (a finite value is s x 2^e, s below
+// 2^precision, e from least to greatest, s at least 2^(precision - 1) above
+// the least); the significant digits kept of a longer decimal; and the
+// decimal exponents of the first digit beyond which a value is infinite or
+// zero.
+struct Format {
+  int precision;
+  int least;
+  int greatest;
+  long kept;
+  long highest;
+  long lowest;
+};
+
+// The digits kept: every value of a format and every midpoint between two
+// neighbours (the boundaries where rounding changes, the ones next to 0 and
+// to the infinities included) is odd x 2^j, the odd factor below
+// 2^(precision + 1) and j at least least - 1, so it has at most
+// (precision + 1) log10 2 + (1 - least) log10 5 significant digits: 113 for
+// float, 768 for double, 11,516 for the extended format. A decimal of more
+// digits than `kept` lies strictly between T, its first `kept` digits, and
+// T + u, u the unit of the last of them; no boundary lies strictly between
+// them, since one of at most `kept` digits at that size is a multiple of u.
+// So the decimal rounds as T + u / 10 does.
+//
+// The ends: 10^(highest + 1) is above the largest value and the boundary
+// above it; 10^lowest is below half the least subnormal (2^-150 = 7.0e-46,
+// 2^-1075 = 2.5e-324, 2^-16446 = 1.8e-4951), so a first digit at a lower
+// place rounds to zero.
+constexpr Format kFloat = {24, -149, 104, 120, 38, -46};
+constexpr Format kDouble = {53, -1074, 971, 800, 308, -324};
+constexpr Format kExtended = {64, -16445, 16320, 11600, 4932, -4951};
+
+// A value rounded into a format: s x 2^e, or the infinity of the sign.
+struct Binary {
+  bool negative = false;
+  bool infinite = false;
+  std::uint64_t significand = 0;
+  long exponent = 0;
+};
+
+// x x 2^b, the top bit of x set and its lowest bit possibly a sticky one
+// (standing for any bits below it), rounded to nearest even into the
+// format: the unit kept is 2^(b + 128 - precision), or the least one below
+// the normal range, so a subnormal is rounded once. The unit is at least 64
+// places above bit 0 of x, so the sticky bit decides only whether what is
+// dropped is exactly half or more. A carry out of the significand moves the
+// exponent up one.
+Binary round_into(bool negative, u128 x, long b, const Format& f) {
+  Binary r;
+  r.negative = negative;
+  long e = b + 128 - f.precision;
+  if (e < f.least) e = f.least;
+  const long shift = e - b;
+  r.exponent = e;
+  if (shift > 128) return r;  // below half the least unit
+  u128 kept = shift == 128 ? 0 : x >> shift;
+  const u128 dropped = shift == 128 ? x : x & ((u128{1} << shift) - 1);
+  const u128 half = u128{1} << (shift - 1);
+  kept += dropped > half || (dropped == half && (kept & 1) != 0);
+  if (kept >> f.precision != 0) {
+    kept >>= 1;
+    ++r.exponent;
+  }
+  if (r.exponent > f.greatest) {
+    r.infinite = true;
+    return r;
+  }
+  r.significand = static_cast<std::uint64_t>(kept);
+  return r;
+}
+
+constexpr std::uint64_t kPowersOfTen[20] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
+    10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
+    1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The shape of a decimal: its value is D x 10^exponent, D the `length`
+// digits from the first to the last other than 0 (`whole` while there are at
+// most 19 of them), found from `digits` on.
+struct Decimal {
+  bool negative = false;
+  const char* digits = nullptr;
+  const char* last = nullptr;
+  long length = 0;
+  std::uint64_t whole = 0;
+  long exponent = 0;
+};
+
+// The digits are looked at once: the exponent is the one written less the
+// digits after the point plus the zeros after D.
+Decimal shape(const char* first, const char* last) {
+  Decimal d;
+  const char* p = first;
+  if (p < last && (*p == '+' || *p == '-')) d.negative = *p++ == '-';
+  d.digits = p;
+  d.last = last;
+  long after_point = 0;  // digits after the point
+  long significant = 0;  // digits from the first other than 0
+  std::uint64_t running = 0;
+  bool point = false;
+  for (; p < last; ++p) {
+    const char c = *p;
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (!is_digit(c)) break;
+    after_point += point;
+    if (significant == 0 && c == '0') continue;
+    ++significant;
+    if (significant <= 19) running = running * 10 + static_cast<std::uint64_t>(c - '0');
+    if (c != '0') {
+      d.length = significant;
+      d.whole = running;
+    }
+  }
+  long written = 0;
+  if (p < last && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool below = false;
+    if (p < last && (*p == '+' || *p == '-')) below = *p++ == '-';
+    for (; p < last && is_digit(*p); ++p) {
+      if (written < 1000000000000L) written = written * 10 + (*p - '0');
+    }
+    if (below) written = -written;
+  }
+  d.exponent = written - after_point + (significant - d.length);
+  return d;
+}
+
+// The first `count` significant digits of [p, last) (skipping the point),
+// starting at the first digit other than 0, as a whole number.
+void read_digits(const char* p, const char* last, long count, BigNumber& n) {
+  set(n, 0);
+  while (p < last && (*p == '0' || *p == '.')) ++p;
+  std::uint64_t chunk = 0;
+  int in_chunk = 0;
+  for (; count > 0; ++p) {
+    if (*p == '.') continue;
+    chunk = chunk * 10 + static_cast<std::uint64_t>(*p - '0');
+    --count;
+    if (++in_chunk == 19) {
+      multiply_add(n, kPowersOfTen[19], chunk);
+      chunk = 0;
+      in_chunk = 0;
+    }
+  }
+  if (in_chunk > 0) multiply_add(n, kPowersOfTen[in_chunk], chunk);
+}
+
+// D x 10^e exactly, then rounded once. For e >= 0 the whole number
+// D x 5^e x 2^e: its top 128 bits, the rest as a sticky bit. For e < 0,
+// D / 5^k x 2^-k with k = -e: the quotient of D x 2^s by 5^k, s chosen to
+// make it 64 bits long, then the remainder against half the divisor as the
+// next bit and a sticky one.
+Binary by_whole_numbers(const Decimal& d, const Format& f) {
+  Binary zero;
+  zero.negative = d.negative;
+  zero.exponent = f.least;
+  if (d.length == 0) return zero;
+  const long leading = d.length - 1 + d.exponent;
+  if (leading > f.highest) {
+    zero.infinite = true;
+    return zero;
+  }
+  if (leading < f.lowest) return zero;
+  long exponent = d.exponent;
+  BigNumber n;
+  if (d.length > f.kept) {
+    read_digits(d.digits, d.last, f.kept, n);
+    multiply_add(n, 10, 1);
+    exponent += d.length - f.kept - 1;
+  } else {
+    read_digits(d.digits, d.last, d.length, n);
+  }
+  if (exponent >= 0) {
+    multiply_by_power_of_five(n, exponent);
+    const long size = bit_length(n);
+    const u128 bits = static_cast<u128>(bits_at(n, size - 64)) << 64 | bits_at(n, size - 128) |
+                      any_bit_below(n, size - 128);
+    return round_into(d.negative, bits, size - 128 + exponent, f);
+  }
+  const long k = -exponent;
+  BigNumber five;
+  set(five, 1);
+  multiply_by_power_of_five(five, k);
+  long s = bit_length(five) - bit_length(n) + 63;  // the quotient lies in [2^62, 2^64)
+  if (s >= 0) {
+    shift_left(n, s);
+  } else {
+    shift_left(five, -s);
+  }
+  std::uint64_t quotient = divide(n, five);
+  if (quotient >> 63 == 0) {
+    shift_left(n, 1);
+    quotient = quotient * 2 + divide(n, five);
+    ++s;
+  }
+  std::uint64_t rest = 0;
+  if (n.size != 0) {
+    shift_left(n, 1);
+    const int against_half = compare(n, five);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    rest = against_half < 0 ? 1 : against_half == 0 ? kHalf : kHalf | 1;
+  }
+  return round_into(d.negative, static_cast<u128>(quotient) << 64 | rest, -s - k - 64, f);
+}
+
+// The rounded values in each type's encoding. Where the significand is below
+// 2^(precision - 1) the exponent is the least one, so (e - least) placed
+// above the fraction, plus the whole significand, makes the biased exponent
+// and the fraction of IEEE float and double at once (the leading bit adds 1).
+float to_float(const Binary& r) {
+  std::uint32_t bits = r.negative ? 0x80000000u : 0;
+  if (r.infinite) {
+    bits |= 0x7f800000u;
+  } else {
+    bits |= (static_cast<std::uint32_t>(r.exponent - kFloat.least) << 23) + static_cast<std::uint32_t>(r.significand);
+  }
+  return __builtin_bit_cast(float, bits);
+}
+
+double to_double(const Binary& r) {
+  std::uint64_t bits = r.negative ? std::uint64_t{1} << 63 : 0;
+  if (r.infinite) {
+    bits |= std::uint64_t{0x7ff} << 52;
+  } else {
+    bits |= (static_cast<std::uint64_t>(r.exponent - kDouble.least) << 52) + r.significand;
+  }
+  return __builtin_bit_cast(double, bits);
+}
+
+// The x87 encoding has its leading bit explicit: a normal value's biased
+// exponent is e + 16446, a subnormal's (and zero's) is 0.
+extended to_extended(const Binary& r) {
+  std::uint16_t sign_exponent = r.negative ? 0x8000 : 0;
+  std::uint64_t significand = r.significand;
+  if (r.infinite) {
+    sign_exponent |= 0x7fff;
+    significand = std::uint64_t{1} << 63;
+  } else if (significand >> 63 != 0) {
+    sign_exponent = static_cast<std::uint16_t>(sign_exponent | (r.exponent + 16446));
+  }
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+  return extended::from_encoding({sign_exponent, significand});
+#else
+  static_assert(SCICALC_X87_SHORTCUTS, "long double is the x87 80-bit format, its significand first in memory");
+  long double value = 0;
+  std::memcpy(&value, &significand, 8);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &sign_exponent, 2);
+  return value;
+#endif
+}
+
+// 10^0 to 10^27 in each type, each exact where the quick route uses it
+// (10^k = 5^k x 2^k, and 5^k fits the significand: see ShortBounds).
+template <typename T>
+struct Tens {
+  T value[28];
+  constexpr Tens() : value() {
+    T p = 1;
+    for (int k = 0; k < 28; ++k) {
+      value[k] = p;
+      p = p * 10;
+    }
+  }
+};
+
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+template <>
+struct Tens<extended> {
+  extended value[28];
+  constexpr Tens() : value() {
+    std::uint64_t five = 1;
+    for (int k = 0; k < 28; ++k) {
+      extended::Encoding e = extended(five).encoding();
+      e.sign_exponent = static_cast<std::uint16_t>(e.sign_exponent + k);
+      value[k] = extended::from_encoding(e);
+      five *= 5;
+    }
+  }
+};
+#endif
+
+// Clinger's quick route: W x 10^e for a whole number W of at most 19 digits.
+// W up to ShortBounds<T>::kWhole is exact in T (every whole number up to
+// 2^precision is), and so is 10^k up to ShortBounds<T>::kTens. So W x 10^k
+// and W / 10^k are single operations on exact operands, which the format's
+// arithmetic rounds correctly: the correctly rounded value of the decimal.
+// Beyond kTens, W x 10^(e - kTens) is still an exact whole number while it
+// stays at most kWhole, and one multiplication by 10^kTens finishes it. No
+// result comes near either end of the range: a product is at most
+// kWhole x 10^kTens (1.7e17 for float, 9.1e37 for double, 1.9e46 for the
+// extended type) and a quotient at least 10^-kTens.
+template <typename T>
+bool quick(std::uint64_t whole, long exponent, T& value) {
+  using Bounds = ShortBounds<T>;
+  static constexpr Tens<T> tens;
+  if (whole == 0) {
+    value = T(0);
+    return true;
+  }
+  if (whole > Bounds::kWhole) return false;
+  if (exponent >= 0 && exponent <= Bounds::kTens) {
+    value = T(whole) * tens.value[exponent];
+    return true;
+  }
+  if (exponent < 0 && exponent >= -Bounds::kTens) {
+    value = T(whole) / tens.value[-exponent];
+    return true;
+  }
+  if (exponent > Bounds::kTens && exponent - Bounds::kTens <= 19 &&
+      whole <= Bounds::kWhole / kPowersOfTen[exponent - Bounds::kTens]) {
+    value = T(whole * kPowersOfTen[exponent - Bounds::kTens]) * tens.value[Bounds::kTens];
+    return true;
+  }
+  return false;
+}
+
+template <typename T>
+bool quick(const Decimal& d, T& value) {
+  if (d.length > 19 || !quick(d.whole, d.exponent, value)) return false;
+  if (d.negative) value = -value;
+  return true;
+}
+
+}  // namespace
+
+float read_float(const char* first, const char* last) {
+  const Decimal d = shape(first, last);
+  float value;
+  return quick(d, value) ? value : to_float(by_whole_numbers(d, kFloat));
+}
+
+double read_double(const char* first, const char* last) {
+  const Decimal d = shape(first, last);
+  double value;
+  return quick(d, value) ? value : to_double(by_whole_numbers(d, kDouble));
+}
+
+extended read_extended(const char* first, const char* last) {
+  const Decimal d = shape(first, last);
+  extended value;
+  return quick(d, value) ? value : to_extended(by_whole_numbers(d, kExtended));
+}
+
+float read_float_exactly(const char* first, const char* last) {
+  return to_float(by_whole_numbers(shape(first, last), kFloat));
+}
+
+double read_double_exactly(const char* first, const char* last) {
+  return to_double(by_whole_numbers(shape(first, last), kDouble));
+}
+
+extended read_extended_exactly(const char* first, const char* last) {
+  return to_extended(by_whole_numbers(shape(first, last), kExtended));
+}
+
+bool read_short(std::uint64_t whole, int exponent, float& value) { return quick(whole, exponent, value); }
+bool read_short(std::uint64_t whole, int exponent, double& value) { return quick(whole, exponent, value); }
+bool read_short(std::uint64_t whole, int exponent, extended& value) { return quick(whole, exponent, value); }
+
+}  // namespace precision
