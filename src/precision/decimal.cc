@@ -1,26 +1,13 @@
-// The portable extended type's decimal digit writing, exact, in whole
-// numbers held on the stack, and its reading by the program's one reader.
+// The portable extended type's decimal reading and digit writing, by the
+// program's one reader and writer.
 #include "precision/extended.h"
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 
 #include <cstring>
 
-#include "precision/big_number.h"
 #include "precision/decimal_reader.h"
-
-using precision::BigNumber;
-
-namespace {
-
-constexpr std::uint64_t kPowersOfTen[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
-    10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
-    1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL,
-    10000000000000000000ULL,
-};
-
-}  // namespace
+#include "precision/decimal_writer.h"
 
 // Reading goes the program's one way for every type (precision/decimal_reader.h).
 extended extended::from_decimal(const char* text) { return from_decimal(text, text + std::strlen(text)); }
@@ -31,90 +18,10 @@ extended extended::from_decimal_by_whole_numbers(const char* first, const char* 
   return precision::read_extended_exactly(first, last);
 }
 
-namespace {
-
-// m x 2^q x 10^s rounded to a whole number, ties to even, or UINT64_MAX
-// where it is 2^64 or more.
-std::uint64_t scaled(std::uint64_t m, long q, long s) {
-  constexpr std::uint64_t kTooLarge = UINT64_MAX;
-  BigNumber n;
-  precision::set(n, m);
-  const long t = q + s;  // the power of two of m x 5^s x 2^t
-  std::uint64_t whole = 0;
-  bool above_half = false;
-  bool half = false;
-  if (s >= 0) {
-    precision::multiply_by_power_of_five(n, s);
-    if (precision::bit_length(n) + t > 64) return kTooLarge;
-    if (t >= 0) return precision::bits_at(n, -t);
-    whole = precision::bits_at(n, -t);
-    const bool half_bit = (precision::bits_at(n, -t - 1) & 1) != 0;
-    const bool below = precision::any_bit_below(n, -t - 1);
-    half = half_bit && !below;
-    above_half = half_bit && below;
-  } else {
-    BigNumber five;
-    precision::set(five, 1);
-    precision::multiply_by_power_of_five(five, -s);
-    if (t >= 0) {
-      precision::shift_left(n, t);
-    } else {
-      precision::shift_left(five, -t);
-    }
-    if (precision::bit_length(n) > precision::bit_length(five) + 63) return kTooLarge;
-    whole = precision::divide(n, five);
-    if (n.size != 0) {
-      precision::shift_left(n, 1);
-      const int against_half = precision::compare(n, five);
-      half = against_half == 0;
-      above_half = against_half > 0;
-    }
-  }
-  return whole + (above_half || (half && (whole & 1) != 0));
-}
-
-}  // namespace
-
-// The exponent x of the first digit is guessed from the binary exponent, and
-// m x 2^q x 10^(count - 1 - x) rounded to a whole number gives the digits
-// when it has `count` of them; otherwise x was one off and is moved. A
-// rounding up to 10^count is 1 followed by zeros with the next exponent.
 long extended::decimal_digits(char* digits, int count) const {
   int biased = 0;
   const std::uint64_t m = normalised(*this, biased);
-  const long q = biased - 16446;  // the value is m x 2^q, m in [2^63, 2^64)
-  long x = ((q + 63) * 1233) >> 12;
-  std::uint64_t n = 0;
-  for (;;) {
-    n = scaled(m, q, count - 1 - x);
-    if (n == kPowersOfTen[count]) {
-      n = kPowersOfTen[count - 1];
-      ++x;
-      break;
-    }
-    if (n > kPowersOfTen[count]) {
-      ++x;
-    } else if (n < kPowersOfTen[count - 1]) {
-      --x;
-    } else {
-      break;
-    }
-  }
-  // 10^(count - 1) may also be a value below 10^x rounded up at the wrong
-  // place: then the digits one place further down are fewer than 10^count.
-  if (n == kPowersOfTen[count - 1]) {
-    const std::uint64_t below = scaled(m, q, count - x);
-    if (below < kPowersOfTen[count]) {
-      n = below;
-      --x;
-    }
-  }
-  for (int i = count - 1; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
-  digits[count] = '\0';
-  return x;
+  return precision::decimal_digits(m, biased - 16446, digits, count);  // m x 2^q, m in [2^63, 2^64)
 }
 
 #endif

@@ -29,9 +29,9 @@ struct Format {
   int precision;
   int least;
   int greatest;
-  long kept;
-  long highest;
-  long lowest;
+  std::int64_t kept;
+  std::int64_t highest;
+  std::int64_t lowest;
 };
 
 // The digits kept: every value of a format and every midpoint between two
@@ -58,7 +58,7 @@ struct Binary {
   bool negative = false;
   bool infinite = false;
   std::uint64_t significand = 0;
-  long exponent = 0;
+  std::int64_t exponent = 0;
 };
 
 // x x 2^b, the top bit of x set and its lowest bit possibly a sticky one
@@ -68,12 +68,12 @@ struct Binary {
 // places above bit 0 of x, so the sticky bit decides only whether what is
 // dropped is exactly half or more. A carry out of the significand moves the
 // exponent up one.
-Binary round_into(bool negative, u128 x, long b, const Format& f) {
+Binary round_into(bool negative, u128 x, std::int64_t b, const Format& f) {
   Binary r;
   r.negative = negative;
-  long e = b + 128 - f.precision;
+  std::int64_t e = b + 128 - f.precision;
   if (e < f.least) e = f.least;
-  const long shift = e - b;
+  const std::int64_t shift = e - b;
   r.exponent = e;
   if (shift > 128) return r;  // below half the least unit
   u128 kept = shift == 128 ? 0 : x >> shift;
@@ -108,9 +108,9 @@ struct Decimal {
   bool negative = false;
   const char* digits = nullptr;
   const char* last = nullptr;
-  long length = 0;
+  std::int64_t length = 0;
   std::uint64_t whole = 0;
-  long exponent = 0;
+  std::int64_t exponent = 0;
 };
 
 // The digits are looked at once: the exponent is the one written less the
@@ -121,8 +121,8 @@ Decimal shape(const char* first, const char* last) {
   if (p < last && (*p == '+' || *p == '-')) d.negative = *p++ == '-';
   d.digits = p;
   d.last = last;
-  long after_point = 0;  // digits after the point
-  long significant = 0;  // digits from the first other than 0
+  std::int64_t after_point = 0;  // digits after the point
+  std::int64_t significant = 0;  // digits from the first other than 0
   std::uint64_t running = 0;
   bool point = false;
   for (; p < last; ++p) {
@@ -141,13 +141,13 @@ Decimal shape(const char* first, const char* last) {
       d.whole = running;
     }
   }
-  long written = 0;
+  std::int64_t written = 0;
   if (p < last && (*p == 'e' || *p == 'E')) {
     ++p;
     bool below = false;
     if (p < last && (*p == '+' || *p == '-')) below = *p++ == '-';
     for (; p < last && is_digit(*p); ++p) {
-      if (written < 1000000000000L) written = written * 10 + (*p - '0');
+      if (written < 1000000000000) written = written * 10 + (*p - '0');
     }
     if (below) written = -written;
   }
@@ -157,7 +157,7 @@ Decimal shape(const char* first, const char* last) {
 
 // The first `count` significant digits of [p, last) (skipping the point),
 // starting at the first digit other than 0, as a whole number.
-void read_digits(const char* p, const char* last, long count, BigNumber& n) {
+void read_digits(const char* p, const char* last, std::int64_t count, BigNumber& n) {
   set(n, 0);
   while (p < last && (*p == '0' || *p == '.')) ++p;
   std::uint64_t chunk = 0;
@@ -185,13 +185,13 @@ Binary by_whole_numbers(const Decimal& d, const Format& f) {
   zero.negative = d.negative;
   zero.exponent = f.least;
   if (d.length == 0) return zero;
-  const long leading = d.length - 1 + d.exponent;
+  const std::int64_t leading = d.length - 1 + d.exponent;
   if (leading > f.highest) {
     zero.infinite = true;
     return zero;
   }
   if (leading < f.lowest) return zero;
-  long exponent = d.exponent;
+  std::int64_t exponent = d.exponent;
   BigNumber n;
   if (d.length > f.kept) {
     read_digits(d.digits, d.last, f.kept, n);
@@ -202,16 +202,16 @@ Binary by_whole_numbers(const Decimal& d, const Format& f) {
   }
   if (exponent >= 0) {
     multiply_by_power_of_five(n, exponent);
-    const long size = bit_length(n);
+    const std::int64_t size = bit_length(n);
     const u128 bits = static_cast<u128>(bits_at(n, size - 64)) << 64 | bits_at(n, size - 128) |
                       any_bit_below(n, size - 128);
     return round_into(d.negative, bits, size - 128 + exponent, f);
   }
-  const long k = -exponent;
+  const std::int64_t k = -exponent;
   BigNumber five;
   set(five, 1);
   multiply_by_power_of_five(five, k);
-  long s = bit_length(five) - bit_length(n) + 63;  // the quotient lies in [2^62, 2^64)
+  std::int64_t s = bit_length(five) - bit_length(n) + 63;  // the quotient lies in [2^62, 2^64)
   if (s >= 0) {
     shift_left(n, s);
   } else {
@@ -320,7 +320,7 @@ struct Tens<extended> {
 // kWhole x 10^kTens (1.7e17 for float, 9.1e37 for double, 1.9e46 for the
 // extended type) and a quotient at least 10^-kTens.
 template <typename T>
-bool quick(std::uint64_t whole, long exponent, T& value) {
+bool quick(std::uint64_t whole, std::int64_t exponent, T& value) {
   using Bounds = ShortBounds<T>;
   static constexpr Tens<T> tens;
   if (whole == 0) {
