@@ -51,16 +51,19 @@ done | BC_LINE_LENGTH=0 bc | awk -v seed="$seed" 'BEGIN { srand(seed + 1) }
   print (m ~ /\./ ? m : m ".") "000000001"
   last = substr(m, length(m), 1)
   if (last != "0" && m ~ /\./) print substr(m, 1, length(m) - 1) (last - 1) "99999999"
-  # Cut to n significant digits, with an exponent now and then.
-  n = 17 + int(rand() * 24)
-  cut = ""; count = 0; started = 0
-  for (i = 1; i <= length(m) && count < n; i++) {
-    c = substr(m, i, 1)
-    cut = cut c
-    if (c == ".") continue
-    if (c != "0") started = 1
-    if (started) count++
+  # Cut to n significant digits, three times; a whole number cut short
+  # keeps its size by an exponent.
+  for (k = 0; k < 3; k++) {
+    n = 17 + int(rand() * 24)
+    cut = ""; count = 0; started = 0
+    for (i = 1; i <= length(m) && count < n; i++) {
+      c = substr(m, i, 1)
+      cut = cut c
+      if (c == ".") continue
+      if (c != "0") started = 1
+      if (started) count++
+    }
+    if (cut !~ /\./ && length(cut) < length(m)) cut = cut "e" (length(m) - length(cut))
+    print cut
   }
-  if (cut !~ /\./ && length(cut) < length(m)) cut = cut "e" (length(m) - length(cut) - (m ~ /\./ ? length(m) - index(m, ".") + 1 : 0))
-  print cut
 }'

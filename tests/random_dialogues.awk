@@ -4,8 +4,8 @@
 # the dialogue with the rest of its line). The input ends with -1.
 #
 # Usage: awk -v seed=S -v count=N [-v hard=FILE] -f random_dialogues.awk
-# With a file of hard tokens (tests/hard_tokens.sh), half the reals are
-# drawn from it.
+# With a file of hard tokens (tests/hard_tokens.sh), half the reals (and
+# half the inverse functions' numbers) are drawn from it.
 function pick(n) { return int(rand() * n) }
 function chance(p) { return rand() < p }
 
@@ -53,6 +53,7 @@ function angle(   r) {
 
 # A number for the inverse trigonometric item: mostly within [-1, 1].
 function ratio(   r) {
+  if (nhard > 0 && chance(0.5)) return (chance(0.3) ? "-" : "") hard_token[1 + pick(nhard)]
   r = rand()
   if (r < 0.5) return (chance(0.5) ? "-" : "") "0." digits(1 + pick(20))
   if (r < 0.6) return (chance(0.5) ? "-" : "") "1"
