@@ -93,7 +93,7 @@ char* print_special(char* out, bool negative, bool nan, bool infinite) {
 }
 
 // A double of any magnitude, from its fields.
-char* put_double_by_digits(char* out, std::uint64_t bits, ExponentDigits digits) {
+__attribute__((noinline, cold)) char* put_double_by_digits(char* out, std::uint64_t bits, ExponentDigits digits) {
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -111,7 +111,8 @@ char* put_double_by_digits(char* out, std::uint64_t bits, ExponentDigits digits)
 
 // An extended value of any magnitude, from the fields of its x87 encoding:
 // a finite value is significand x 2^(max(biased, 1) - 16383 - 63).
-char* put_extended_by_digits(char* out, unsigned sign_exponent, std::uint64_t significand, ExponentDigits digits) {
+__attribute__((noinline, cold)) char* put_extended_by_digits(char* out, unsigned sign_exponent, std::uint64_t significand,
+                                                            ExponentDigits digits) {
   const bool negative = (sign_exponent >> 15) != 0;
   const int biased = static_cast<int>(sign_exponent & 0x7fff);
   if (biased == 0x7fff || significand == 0) {

@@ -3,15 +3,11 @@
 // digit depends on the C library the program is linked with.
 #include "precision/decimal_reader.h"
 
-#include <cfloat>
 #include <cstring>
 
 #include "precision/big_number.h"
 #include "precision/x87.h"
 
-// The quick routes below are single operations of float and double in their
-// own precision.
-static_assert(FLT_EVAL_METHOD == 0, "float and double operations are rounded to their own formats");
 
 namespace precision {
 
@@ -279,74 +275,10 @@ extended to_extended(const Binary& r) {
 #endif
 }
 
-// 10^0 to 10^27 in each type, each exact where the quick route uses it
-// (10^k = 5^k x 2^k, and 5^k fits the significand: see ShortBounds).
-template <typename T>
-struct Tens {
-  T value[28];
-  constexpr Tens() : value() {
-    T p = 1;
-    for (int k = 0; k < 28; ++k) {
-      value[k] = p;
-      p = p * 10;
-    }
-  }
-};
-
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-template <>
-struct Tens<extended> {
-  extended value[28];
-  constexpr Tens() : value() {
-    std::uint64_t five = 1;
-    for (int k = 0; k < 28; ++k) {
-      extended::Encoding e = extended(five).encoding();
-      e.sign_exponent = static_cast<std::uint16_t>(e.sign_exponent + k);
-      value[k] = extended::from_encoding(e);
-      five *= 5;
-    }
-  }
-};
-#endif
-
-// Clinger's quick route: W x 10^e for a whole number W of at most 19 digits.
-// W up to ShortBounds<T>::kWhole is exact in T (every whole number up to
-// 2^precision is), and so is 10^k up to ShortBounds<T>::kTens. So W x 10^k
-// and W / 10^k are single operations on exact operands, which the format's
-// arithmetic rounds correctly: the correctly rounded value of the decimal.
-// Beyond kTens, W x 10^(e - kTens) is still an exact whole number while it
-// stays at most kWhole, and one multiplication by 10^kTens finishes it. No
-// result comes near either end of the range: a product is at most
-// kWhole x 10^kTens (1.7e17 for float, 9.1e37 for double, 1.9e46 for the
-// extended type) and a quotient at least 10^-kTens.
-template <typename T>
-bool quick(std::uint64_t whole, std::int64_t exponent, T& value) {
-  using Bounds = ShortBounds<T>;
-  static constexpr Tens<T> tens;
-  if (whole == 0) {
-    value = T(0);
-    return true;
-  }
-  if (whole > Bounds::kWhole) return false;
-  if (exponent >= 0 && exponent <= Bounds::kTens) {
-    value = T(whole) * tens.value[exponent];
-    return true;
-  }
-  if (exponent < 0 && exponent >= -Bounds::kTens) {
-    value = T(whole) / tens.value[-exponent];
-    return true;
-  }
-  if (exponent > Bounds::kTens && exponent - Bounds::kTens <= 19 &&
-      whole <= Bounds::kWhole / kPowersOfTen[exponent - Bounds::kTens]) {
-    value = T(whole * kPowersOfTen[exponent - Bounds::kTens]) * tens.value[Bounds::kTens];
-    return true;
-  }
-  return false;
-}
-
 template <typename T>
 bool quick(const Decimal& d, T& value) {
-  if (d.length > 19 || !quick(d.whole, d.exponent, value)) return false;
+  if (d.length > 19 || d.exponent < -100000 || d.exponent > 100000) return false;
+  if (!read_short(d.whole, static_cast<int>(d.exponent), value)) return false;
   if (d.negative) value = -value;
   return true;
 }
@@ -382,9 +314,5 @@ double read_double_exactly(const char* first, const char* last) {
 extended read_extended_exactly(const char* first, const char* last) {
   return to_extended(by_whole_numbers(shape(first, last), kExtended));
 }
-
-bool read_short(std::uint64_t whole, int exponent, float& value) { return quick(whole, exponent, value); }
-bool read_short(std::uint64_t whole, int exponent, double& value) { return quick(whole, exponent, value); }
-bool read_short(std::uint64_t whole, int exponent, extended& value) { return quick(whole, exponent, value); }
 
 }  // namespace precision
