@@ -171,12 +171,50 @@ void read_digits(const char* p, const char* last, std::int64_t count, BigNumber&
   if (in_chunk > 0) multiply_add(n, kPowersOfTen[in_chunk], chunk);
 }
 
-// D x 10^e exactly, then rounded once. For e >= 0 the whole number
+constexpr std::uint64_t kPowersOfFive[28] = {
+    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
+    9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL,
+    152587890625ULL, 762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
+    476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL,
+    298023223876953125ULL, 1490116119384765625ULL, 7450580596923828125ULL,
+};
+
+int leading_zeros(u128 x) {
+  const std::uint64_t high = static_cast<std::uint64_t>(x >> 64);
+  return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(x));
+}
+
+// D x 10^e for D below 2^64 (at most 19 digits) and |e| <= 27, where 5^|e|
+// is below 2^63, in two words. For e >= 0, D x 5^e is below 2^127, exact,
+// times 2^e. For e = -k, D shifted to the top of 128 bits, D x 2^s, divided
+// by 5^k gives a quotient Q of 65 to 128 bits and a remainder R: the value
+// is (Q + R / 5^k) x 2^(-s-k). Q moved up to the top bit by c <= 63 places,
+// with R != 0 as a sticky bit 0, lies strictly between the same multiples of
+// 2^c as the exact value; every rounding boundary is a multiple of 2^63 or
+// more there, so the two round alike.
+Binary by_two_words(const Decimal& d, const Format& f) {
+  if (d.exponent >= 0) {
+    const u128 product = static_cast<u128>(d.whole) * kPowersOfFive[d.exponent];
+    const int c = leading_zeros(product);
+    return round_into(d.negative, product << c, d.exponent - c, f);
+  }
+  const std::int64_t k = -d.exponent;
+  const int s = 64 + __builtin_clzll(d.whole);
+  const u128 shifted = static_cast<u128>(d.whole) << s;
+  const std::uint64_t five = kPowersOfFive[k];
+  const u128 quotient = shifted / five;
+  const bool rest = shifted % five != 0;
+  const int c = leading_zeros(quotient);
+  return round_into(d.negative, quotient << c | rest, -s - k - c, f);
+}
+
+// D x 10^e exactly, then rounded once (by two words where they serve, unless
+// `two_words` is false). For e >= 0 the whole number
 // D x 5^e x 2^e: its top 128 bits, the rest as a sticky bit. For e < 0,
 // D / 5^k x 2^-k with k = -e: the quotient of D x 2^s by 5^k, s chosen to
 // make it 64 bits long, then the remainder against half the divisor as the
 // next bit and a sticky one.
-Binary by_whole_numbers(const Decimal& d, const Format& f) {
+Binary by_whole_numbers(const Decimal& d, const Format& f, bool two_words) {
   Binary zero;
   zero.negative = d.negative;
   zero.exponent = f.least;
@@ -187,6 +225,7 @@ Binary by_whole_numbers(const Decimal& d, const Format& f) {
     return zero;
   }
   if (leading < f.lowest) return zero;
+  if (two_words && d.length <= 19 && d.exponent >= -27 && d.exponent <= 27) return by_two_words(d, f);
   std::int64_t exponent = d.exponent;
   BigNumber n;
   if (d.length > f.kept) {
@@ -288,31 +327,31 @@ bool quick(const Decimal& d, T& value) {
 float read_float(const char* first, const char* last) {
   const Decimal d = shape(first, last);
   float value;
-  return quick(d, value) ? value : to_float(by_whole_numbers(d, kFloat));
+  return quick(d, value) ? value : to_float(by_whole_numbers(d, kFloat, true));
 }
 
 double read_double(const char* first, const char* last) {
   const Decimal d = shape(first, last);
   double value;
-  return quick(d, value) ? value : to_double(by_whole_numbers(d, kDouble));
+  return quick(d, value) ? value : to_double(by_whole_numbers(d, kDouble, true));
 }
 
 extended read_extended(const char* first, const char* last) {
   const Decimal d = shape(first, last);
   extended value;
-  return quick(d, value) ? value : to_extended(by_whole_numbers(d, kExtended));
+  return quick(d, value) ? value : to_extended(by_whole_numbers(d, kExtended, true));
 }
 
 float read_float_exactly(const char* first, const char* last) {
-  return to_float(by_whole_numbers(shape(first, last), kFloat));
+  return to_float(by_whole_numbers(shape(first, last), kFloat, false));
 }
 
 double read_double_exactly(const char* first, const char* last) {
-  return to_double(by_whole_numbers(shape(first, last), kDouble));
+  return to_double(by_whole_numbers(shape(first, last), kDouble, false));
 }
 
 extended read_extended_exactly(const char* first, const char* last) {
-  return to_extended(by_whole_numbers(shape(first, last), kExtended));
+  return to_extended(by_whole_numbers(shape(first, last), kExtended, false));
 }
 
 }  // namespace precision

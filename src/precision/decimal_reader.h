@@ -24,8 +24,9 @@ float read_float(const char* first, const char* last);
 double read_double(const char* first, const char* last);
 extended read_extended(const char* first, const char* last);
 
-// The same through whole numbers alone, without the quick routes: for the
-// tests that hold the quick routes against it.
+// The same through whole numbers of any size alone, without the quicker
+// routes (one rounded operation, or two 64-bit words): for the tests that
+// hold those routes against it.
 float read_float_exactly(const char* first, const char* last);
 double read_double_exactly(const char* first, const char* last);
 extended read_extended_exactly(const char* first, const char* last);

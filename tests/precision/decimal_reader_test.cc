@@ -420,3 +420,36 @@ TEST(DecimalReader, QuickRouteStopsAtTheLastExactPowerOfTen) {
   check_bounds<double>(precision::read_double, precision::read_double_exactly);
   check_bounds<extended>(precision::read_extended, precision::read_extended_exactly);
 }
+
+// Exact ties of few digits, (2^p + 1) x 2^-k typed as (2^p + 1) x 5^k
+// x 10^-k, and (2^p + 1) x 10^j: neither quick operation takes them, and the
+// route in two words must see them as ties, to even.
+TEST(DecimalReader, ShortTiesRoundToEven) {
+  struct Type {
+    int precision;
+    std::uint64_t (*read)(const std::string&);
+    std::uint64_t (*exactly)(const std::string&);
+  };
+  const Type types[] = {
+      {24, [](const std::string& t) -> std::uint64_t { return bits_of(precision::read_float(t.data(), t.data() + t.size())); },
+       [](const std::string& t) -> std::uint64_t { return bits_of(precision::read_float_exactly(t.data(), t.data() + t.size())); }},
+      {53, [](const std::string& t) { return bits_of(precision::read_double(t.data(), t.data() + t.size())); },
+       [](const std::string& t) { return bits_of(precision::read_double_exactly(t.data(), t.data() + t.size())); }},
+  };
+  for (const Type& type : types) {
+    const std::uint64_t odd = (std::uint64_t{1} << type.precision) + 1;
+    int cases = 0;
+    for (int k = 0; k <= 12; ++k) {
+      u128 whole = odd;
+      for (int i = 0; i < k; ++i) whole *= 5;
+      if (whole >= u128{10'000'000'000'000'000'000ULL}) break;
+      const std::string below = std::to_string(static_cast<std::uint64_t>(whole)) + "e-" + std::to_string(k);
+      const std::string above = std::to_string(odd) + std::string(static_cast<std::size_t>(k), '0');
+      for (const std::string& t : {below, above}) {
+        EXPECT_EQ(type.read(t), type.exactly(t)) << t;
+        ++cases;
+      }
+    }
+    EXPECT_GT(cases, 4);
+  }
+}
