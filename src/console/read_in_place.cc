@@ -83,8 +83,8 @@ Decimal scan_real(const char* p, const char* end) {
   return d;
 }
 
-// The two shapes of one reading: the quick route on the digits already
-// gathered where there are few enough, the whole token otherwise.
+// The whole token through the program's reader, where the quick route on the
+// digits gathered by the scan does not serve.
 float read_token(const char* first, const Decimal& d, float) { return precision::read_float(first, d.last); }
 double read_token(const char* first, const Decimal& d, double) { return precision::read_double(first, d.last); }
 extended read_token(const char* first, const Decimal& d, extended) { return precision::read_extended(first, d.last); }
