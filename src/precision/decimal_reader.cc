@@ -99,13 +99,14 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The shape of a decimal: its value is D x 10^exponent, D the `length`
 // digits from the first to the last other than 0 (`whole` while there are at
-// most 19 of them), found from `digits` on.
+// most 19 of them, `wide` while there are at most 38), found from `digits` on.
 struct Decimal {
   bool negative = false;
   const char* digits = nullptr;
   const char* last = nullptr;
   std::int64_t length = 0;
   std::uint64_t whole = 0;
+  u128 wide = 0;
   std::int64_t exponent = 0;
 };
 
@@ -120,6 +121,7 @@ Decimal shape(const char* first, const char* last) {
   std::int64_t after_point = 0;  // digits after the point
   std::int64_t significant = 0;  // digits from the first other than 0
   std::uint64_t running = 0;
+  u128 running_wide = 0;
   bool point = false;
   for (; p < last; ++p) {
     const char c = *p;
@@ -132,9 +134,12 @@ Decimal shape(const char* first, const char* last) {
     if (significant == 0 && c == '0') continue;
     ++significant;
     if (significant <= 19) running = running * 10 + static_cast<std::uint64_t>(c - '0');
+    if (significant == 19) running_wide = running;
+    if (significant > 19 && significant <= 38) running_wide = running_wide * 10 + static_cast<unsigned>(c - '0');
     if (c != '0') {
       d.length = significant;
       d.whole = running;
+      d.wide = significant <= 19 ? u128{running} : running_wide;
     }
   }
   std::int64_t written = 0;
@@ -184,28 +189,53 @@ int leading_zeros(u128 x) {
   return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(x));
 }
 
-// D x 10^e for D below 2^64 (at most 19 digits) and |e| <= 27, where 5^|e|
-// is below 2^63, in two words. For e >= 0, D x 5^e is below 2^127, exact,
-// times 2^e. For e = -k, D shifted to the top of 128 bits, D x 2^s, divided
-// by 5^k gives a quotient Q of 65 to 128 bits and a remainder R: the value
-// is (Q + R / 5^k) x 2^(-s-k). Q moved up to the top bit by c <= 63 places,
+// D x 10^e for D of at most 38 digits (below 2^127), in two words, where
+// -54 <= e <= 27 (5^27 is the largest power of five below 2^64). For e >= 0,
+// D x 5^e where it is below 2^128, exact, times 2^e; false where it is not.
+// For e = -k, D shifted to the top of 128 bits, N = D x 2^s, divided by 5^k
+// gives a quotient Q of 65 to 128 bits and a remainder R: the value is
+// (Q + R / 5^k) x 2^(-s-k). Q moved up to its top bit by c <= 63 places,
 // with R != 0 as a sticky bit 0, lies strictly between the same multiples of
 // 2^c as the exact value; every rounding boundary is a multiple of 2^63 or
-// more there, so the two round alike.
-Binary by_two_words(const Decimal& d, const Format& f) {
+// more there, so the two round alike. For k > 27 the division goes in two
+// steps, by a = 5^27 and b = 5^(k-27): floor(floor(M / a) / b) is
+// floor(M / ab), and M is a multiple of ab exactly when both steps leave no
+// remainder. Between them the first quotient is moved up by t to its top bit,
+// with t more bits of N / a from the remainder (N x 2^t / a, the dividend of
+// the second step, exactly), so that the second quotient has 65 bits or more.
+bool by_two_words(const Decimal& d, const Format& f, Binary& r) {
+  const u128 whole = d.wide;
   if (d.exponent >= 0) {
-    const u128 product = static_cast<u128>(d.whole) * kPowersOfFive[d.exponent];
+    const std::uint64_t five = kPowersOfFive[d.exponent];
+    if ((128 - leading_zeros(whole)) + (64 - __builtin_clzll(five)) > 128) return false;
+    const u128 product = whole * five;
     const int c = leading_zeros(product);
-    return round_into(d.negative, product << c, d.exponent - c, f);
+    r = round_into(d.negative, product << c, d.exponent - c, f);
+    return true;
   }
   const std::int64_t k = -d.exponent;
-  const int s = 64 + __builtin_clzll(d.whole);
-  const u128 shifted = static_cast<u128>(d.whole) << s;
-  const std::uint64_t five = kPowersOfFive[k];
-  const u128 quotient = shifted / five;
-  const bool rest = shifted % five != 0;
+  std::int64_t s = leading_zeros(whole);
+  const u128 shifted = whole << s;
+  u128 quotient;
+  bool rest;
+  if (k <= 27) {
+    quotient = shifted / kPowersOfFive[k];
+    rest = shifted % kPowersOfFive[k] != 0;
+  } else {
+    const std::uint64_t a = kPowersOfFive[27];
+    const std::uint64_t b = kPowersOfFive[k - 27];
+    const u128 first = shifted / a;
+    const u128 remainder = shifted % a;
+    const int t = leading_zeros(first);  // first >= 2^65
+    const u128 more = remainder << t;     // below 2^63 x 2^62
+    const u128 dividend = (first << t) + more / a;
+    quotient = dividend / b;
+    rest = more % a != 0 || dividend % b != 0;
+    s += t;
+  }
   const int c = leading_zeros(quotient);
-  return round_into(d.negative, quotient << c | rest, -s - k - c, f);
+  r = round_into(d.negative, quotient << c | rest, -s - k - c, f);
+  return true;
 }
 
 // D x 10^e exactly, then rounded once (by two words where they serve, unless
@@ -225,7 +255,10 @@ Binary by_whole_numbers(const Decimal& d, const Format& f, bool two_words) {
     return zero;
   }
   if (leading < f.lowest) return zero;
-  if (two_words && d.length <= 19 && d.exponent >= -27 && d.exponent <= 27) return by_two_words(d, f);
+  if (two_words && d.length <= 38 && d.exponent >= -54 && d.exponent <= 27) {
+    Binary r;
+    if (by_two_words(d, f, r)) return r;
+  }
   std::int64_t exponent = d.exponent;
   BigNumber n;
   if (d.length > f.kept) {

@@ -343,20 +343,23 @@ std::string text_of(std::uint64_t whole, int exponent) {
   return std::to_string(whole) + "e" + std::to_string(exponent);
 }
 
-// The quick route against the exact one on short decimals of every length
-// and exponents on both sides of each type's bounds.
+// The quicker routes against the exact one on decimals of up to 40 digits
+// and exponents on both sides of each route's bounds: one rounded operation
+// (up to 19 digits), two words (up to 38 digits, 10^-54 to 10^27).
 template <typename T, typename Read, typename ReadExactly>
 void check_quick_route(Read read, ReadExactly read_exactly, std::uint64_t seed) {
   Random r{seed};
   int quick = 0;
   for (int i = 0; i < 200000; ++i) {
-    const int length = 1 + static_cast<int>(r.next() % 19);
-    std::uint64_t whole = 0;
-    for (int k = 0; k < length; ++k) whole = whole * 10 + r.next() % 10;
-    const int exponent = static_cast<int>(r.next() % 111) - 55;
-    const std::string t = text_of<T>(whole, exponent);
-    T value;
-    quick += precision::read_short(whole, exponent, value);
+    const int length = 1 + static_cast<int>(r.next() % (i % 2 == 0 ? 19 : 40));
+    std::string digits;
+    for (int k = 0; k < length; ++k) digits += static_cast<char>('0' + r.next() % 10);
+    const int exponent = static_cast<int>(r.next() % 131) - 65;
+    const std::string t = digits + "e" + std::to_string(exponent);
+    if (length <= 19) {
+      T value;
+      quick += precision::read_short(std::stoull(digits), exponent, value);
+    }
     ASSERT_EQ(bits(read(t.data(), t.data() + t.size())), bits(read_exactly(t.data(), t.data() + t.size()))) << t;
   }
   EXPECT_GT(quick, 10000);
