@@ -14,12 +14,23 @@ void BlockSink::drain(const char* last) {
   next = buffer_;
 }
 
-// Fills the block to its end, sends it whole, and goes on.
+std::size_t BlockSink::part_to_send(const char*, std::size_t size) const { return size; }
+
+void BlockSink::drain_full() {
+  const std::size_t used = static_cast<std::size_t>(next - buffer_);
+  std::size_t part = part_to_send(buffer_, used);
+  if (part == 0 || part > used) part = used;
+  send(buffer_, part);
+  std::memmove(buffer_, buffer_ + part, used - part);
+  next = buffer_ + (used - part);
+}
+
+// Fills the block to its end, sends it (or the part its sink names), and goes on.
 void BlockSink::put(const char* data, std::size_t size) {
   while (size > 0) {
     std::size_t room = static_cast<std::size_t>(end - next);
     if (room == 0) {
-      drain(next);
+      drain_full();
       continue;
     }
     std::size_t piece = size < room ? size : room;

@@ -31,10 +31,16 @@ class BlockSink : public Sink {
  protected:
   // Sends on the `size` bytes at `data`, all of them, or ends the program.
   virtual void send(const char* data, std::size_t size) = 0;
+  // How much of a full block, the `size` bytes at `data`, to send on; the
+  // rest is kept, at the start of the block, for the next. All of it unless
+  // a sink says otherwise (one that keeps back an unfinished line).
+  virtual std::size_t part_to_send(const char* data, std::size_t size) const;
 
  private:
   // Sends on the block up to `last` and empties it.
   void drain(const char* last);
+  // Sends on the part of a full block that part_to_send names.
+  void drain_full();
   char* buffer_;
   std::size_t size_;
 };

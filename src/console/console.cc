@@ -157,9 +157,23 @@ void attach(const Setup& setup) {
   at_end = false;
 }
 
-void write(std::string_view text) { out->write(text.data(), text.size()); }
+namespace {
 
-void end_line() { out->write("\n", 1); }
+// An operation whose computation Ctrl-C stopped writes nothing more: what it
+// wrote before stays, to be sent on when the stop is forgotten.
+bool dropping() { return current.stop != nullptr && *current.stop; }
+
+}  // namespace
+
+void write(std::string_view text) {
+  if (dropping()) return;
+  out->write(text.data(), text.size());
+}
+
+void end_line() {
+  if (dropping()) return;
+  out->write("\n", 1);
+}
 
 void write_line(std::string_view text) {
   write(text);
@@ -172,6 +186,7 @@ namespace {
 // small local buffer otherwise.
 template <typename T, typename Put>
 void write_number(T value, Put put) {
+  if (dropping()) return;
   if (out->end - out->next > static_cast<std::ptrdiff_t>(kNumberRoom)) {
     out->next = put(out->next, value, current.exponent_digits);
     return;
@@ -185,6 +200,7 @@ void write_number(T value, Put put) {
 // no grouping, which is what to_chars writes.
 template <typename T>
 void write_whole(T value) {
+  if (dropping()) return;
   char text[24];
   std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
   out->write(text, static_cast<std::size_t>(end.ptr - text));
@@ -236,6 +252,15 @@ void finish_operation() {
 }
 
 bool at_terminal() { return current.terminal; }
+
+void write_fitted(Layout layout) {
+  const Window now = window();
+  if (current.fitted != nullptr) {
+    out->flush();
+    current.fitted(layout);
+  }
+  write(layout(now, false));
+}
 
 Window window() {
   if (current.window == nullptr) return Window{};

@@ -13,10 +13,17 @@ namespace console {
 
 class Source;
 class Sink;
+struct Window;
+
+// Gives the text to write for `window`: the first time with `redrawn` false,
+// and again, with `redrawn` true, each time the question is drawn afresh on a
+// cleared screen (Ctrl-L, a change of the window's size).
+using Layout = std::string_view (*)(const Window& window, bool redrawn);
 
 // The window a person reads: its size in character cells, and the row the
 // cursor stands on, counted from the top of what has been written since the
-// screen was last cleared (at most rows - 1). All 0 where nobody reads one.
+// screen was last cleared, or would have been where the terminal cannot
+// clear (at most rows - 1). All 0 where nobody reads one.
 struct Window {
   int columns = 0;
   int rows = 0;
@@ -43,15 +50,20 @@ struct Setup {
   // output before it have been sent on (a console that takes no sequences).
   // Null where writing clear_text is enough.
   void (*clear_screen)() = nullptr;
-  // Set by the platform when Ctrl-C asks the operation under way to stop
-  // (null where that cannot happen): while it is set, reads find no number
-  // and write nothing, as after an interrupted wait for a line.
+  // Set once Ctrl-C has stopped the computation under way (null where that
+  // cannot happen): while it is set, reads find no number and write nothing,
+  // as after an interrupted wait for a line, and nothing more is written.
   const volatile std::sig_atomic_t* stop = nullptr;
-  // Forgets a stop: drops the output not yet sent on and clears *stop.
+  // Forgets a stop: clears *stop, sends on what was written before it, and
+  // leaves the cursor at the start of a line.
   void (*resume)() = nullptr;
   // The window at this moment, after the output before it has been sent on;
   // null where nobody reads one.
   Window (*window)() = nullptr;
+  // Called, with all output before it sent on, when the text written next,
+  // up to the next read, is `layout`'s: the platform asks `layout` for it
+  // again where it draws the question afresh. Null where it never does.
+  void (*fitted)(Layout layout) = nullptr;
 };
 
 // Binds the console to the given streams or buffers and forgets any earlier
@@ -72,6 +84,11 @@ void write_extended(extended value);
 // Whole numbers with all their digits.
 void write_int(long long value);
 void write_uint(unsigned long long value);
+
+// Writes the text `layout` gives for the window now (all 0 into a pipe or a
+// file), laid out again for the window of the moment where the platform draws
+// the question afresh before the next read.
+void write_fitted(Layout layout);
 
 // Clears the screen of a terminal, and sends the output on at once, so that
 // what follows starts a line; writes nothing to a pipe or a file.
@@ -97,11 +114,10 @@ bool interrupted();
 bool input_ended();
 
 // Called when an operation has returned to the menu, and when the menu's
-// read was interrupted (Ctrl-C may have come after the operation returned).
-// When Ctrl-C stopped the operation,
-// what it wrote that is not yet on the screen and the rest of the input line
-// read ahead are dropped, and one line says that the computation was
-// interrupted.
+// read was interrupted. When Ctrl-C stopped the operation's computation,
+// what it would have written after that and the rest of the input line read
+// ahead are dropped, and one line of its own says that the computation was
+// interrupted. What it wrote before stays.
 void finish_operation();
 
 // True when a person reads the dialogue at a terminal.

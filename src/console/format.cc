@@ -41,10 +41,10 @@ char* finish(char* out, char* end, ExponentDigits digits) {
 // exponents from -4 to 5, trailing zeros and a bare point dropped, and
 // exponents of at least two digits; the digits come from the program's own
 // exact writer (precision/decimal_writer.h). Returns the end of what it wrote.
-char* print_general(char* out, bool negative, std::uint64_t m, long q) {
+char* print_general(char* out, bool negative, std::uint64_t m, std::int64_t q) {
   if (negative) *out++ = '-';
   char digit[16];
-  const long exponent = precision::decimal_digits(m, q, digit, 6);
+  const std::int64_t exponent = precision::decimal_digits(m, q, digit, 6);
   int kept = 6;
   while (kept > 1 && digit[kept - 1] == '0') --kept;
   if (exponent >= -4 && exponent < 6) {
@@ -55,7 +55,7 @@ char* print_general(char* out, bool negative, std::uint64_t m, long q) {
     } else {
       *out++ = '0';
       *out++ = '.';
-      for (long i = 1; i < -exponent; ++i) *out++ = '0';
+      for (std::int64_t i = 1; i < -exponent; ++i) *out++ = '0';
       for (int i = 0; i < kept; ++i) *out++ = digit[i];
     }
   } else {
@@ -64,7 +64,7 @@ char* print_general(char* out, bool negative, std::uint64_t m, long q) {
     for (int i = 1; i < kept; ++i) *out++ = digit[i];
     *out++ = 'e';
     *out++ = exponent < 0 ? '-' : '+';
-    long magnitude = exponent < 0 ? -exponent : exponent;
+    std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
     char reversed[8];
     int count = 0;
     do {
@@ -119,7 +119,7 @@ __attribute__((noinline, cold)) char* put_extended_by_digits(char* out, unsigned
     return print_special(out, negative, biased == 0x7fff && significand << 1 != 0, biased == 0x7fff);
   }
   const int shift = __builtin_clzll(significand);  // 0 but for subnormals
-  const long q = (biased == 0 ? 1 : biased) - 16383 - 63 - shift;
+  const std::int64_t q = (biased == 0 ? 1 : biased) - 16383 - 63 - shift;
   return finish(out, print_general(out, negative, significand << shift, q), digits);
 }
 

@@ -28,6 +28,13 @@ static_assert(std::atomic<void (*)()>::is_always_lock_free, "the note's device i
 
 // Only the thread that writes the dialogue touches this.
 bool ticking = false;
+// Output streamed while the note is shown (a matrix product's rows) has the
+// note written again beneath each piece that ends a line, so that it stays.
+bool erased_for_output = false;
+// A tick came while output was written (the timer's); ticking_now is
+// `ticking` for the timer's side.
+std::atomic<bool> tick_due{false};
+std::atomic<bool> ticking_now{false};
 std::atomic<int> state{0};
 // The width the note may take, and the width now shown (0: none). Whoever
 // holds kWriting, or the dialogue's thread while kAllowed is off and no tick
@@ -81,6 +88,8 @@ void start_computing(int columns) {
   if (put.load() == nullptr || start == nullptr) return;
   room.store(columns > 200 ? 199 : columns - 1);
   ticking = true;
+  ticking_now.store(true);
+  tick_due.store(false);
   state.fetch_or(kAllowed);
   start(kFirstNoteMs, kNoteEveryMs);
 }
@@ -93,23 +102,36 @@ void stop_computing() {
   auto stop = stop_timer.load();
   if (stop != nullptr) stop();
   ticking = false;
+  ticking_now.store(false);
+  tick_due.store(false);
+  erased_for_output = false;
   erase();
 }
 
 void before_output() {
   if (!ticking) return;
   forbid();
+  erased_for_output = erased_for_output || shown.load() > 0;
   erase();
 }
 
 void after_output(bool at_line_start) {
-  if (ticking && at_line_start) state.fetch_or(kAllowed);
+  if (!ticking || !at_line_start) return;
+  state.fetch_or(kAllowed);
+  if (erased_for_output || tick_due.exchange(false)) {
+    erased_for_output = false;
+    on_progress_tick();
+  }
 }
 
 void on_progress_tick() {
   int expected = kAllowed;
-  if (!state.compare_exchange_strong(expected, kAllowed | kWriting)) return;
-  if (work::stop) {
+  if (!state.compare_exchange_strong(expected, kAllowed | kWriting)) {
+    // Output is being written: the note follows it where it ends a line.
+    if (ticking_now.load()) tick_due.store(true);
+    return;
+  }
+  if (work::stop || work::stop_asked) {
     state.fetch_and(~kWriting);
     return;
   }

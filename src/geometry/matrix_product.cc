@@ -20,7 +20,10 @@ void write_zero_block(int rows, int columns) {
     return text;
   }();
   const std::size_t entry = piece.size() / kPiece;
+  // As many rows as typed: counted, and stopped between rows when asked.
+  work::begin(rows);
   for (int i = 0; i < rows; ++i) {
+    if (work::advance(i)) return;
     int left = columns;
     for (; left >= kPiece; left -= kPiece) console::write(piece);
     console::write(std::string_view(piece).substr(0, entry * static_cast<std::size_t>(left)));

@@ -18,7 +18,7 @@ extended extended::from_decimal_by_whole_numbers(const char* first, const char* 
   return precision::read_extended_exactly(first, last);
 }
 
-long extended::decimal_digits(char* digits, int count) const {
+std::int64_t extended::decimal_digits(char* digits, int count) const {
   int biased = 0;
   const std::uint64_t m = normalised(*this, biased);
   return precision::decimal_digits(m, biased - 16446, digits, count);  // m x 2^q, m in [2^63, 2^64)

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "console/progress_note.h"
+#include "kernel/work.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/key_sequences.h"
 #include "platform/posix/signals.h"
@@ -95,6 +96,17 @@ bool EditorSource::fill() {
   sigdelset(&wait_mask_, SIGINT);
   sigdelset(&wait_mask_, SIGWINCH);
   interrupt_noted = 0;
+  signal_keys_set_ = false;
+  if (work::stop_asked && !work::stop) {
+    // Ctrl-C came after the last line and no computation took it up: where
+    // it stands in the input, it drops this line before a key of it is read.
+    work::stop_asked = 0;
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    interrupt_noted = 1;
+    std::string shown = open_line_ + "^C\n";
+    out_.write(shown.data(), shown.size());
+    return false;
+  }
   waiting_for_line = 1;
   int count = 0;
   const char* line = el_gets(editor_, &count);
@@ -140,13 +152,46 @@ EditorSource* EditorSource::of(editline* editor) {
 
 char* EditorSource::prompt_of(editline* editor) { return &of(editor)->prompt_[0]; }
 
+// The editor has set the terminal up for the line: its keys no longer make
+// signals, so that Ctrl-C acts where it stands among the keys typed, however
+// many come in one read. The editor puts the terminal back after the line,
+// and between lines Ctrl-C is a signal again, which stops a computation.
+void EditorSource::take_signal_keys() {
+  signal_keys_set_ = true;
+  termios settings;
+  keys_ = SignalKeys{};
+  if (tcgetattr(STDIN_FILENO, &settings) != 0 || (settings.c_lflag & ISIG) == 0) return;
+  auto key = [](cc_t c) { return c == _POSIX_VDISABLE ? -1 : static_cast<int>(c); };
+  keys_.interrupt = key(settings.c_cc[VINTR]);
+  keys_.quit = key(settings.c_cc[VQUIT]);
+  keys_.suspend = key(settings.c_cc[VSUSP]);
+  settings.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+  tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+}
+
+// A poll that finds keys returns without taking a Ctrl-C that came with
+// them, which stays pending. The terminal dropped the keys typed before the
+// Ctrl-C, so those waiting come after it: it is taken first.
+bool EditorSource::take_pending_interrupt() {
+  sigset_t pending;
+  if (sigpending(&pending) != 0 || sigismember(&pending, SIGINT) != 1) return false;
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigset_t blocked;
+  sigprocmask(SIG_UNBLOCK, &interrupt, &blocked);  // delivered here
+  sigprocmask(SIG_SETMASK, &blocked, nullptr);
+  return true;
+}
+
 int EditorSource::read_byte(unsigned char& byte, int wait_ms) {
   for (;;) {
     if (interrupt_noted) return -1;
     if (wait_ms < 0 && resized) return 3;
     if (wait_ms < 0 && continued) {
+      // Back from Ctrl-Z: the screen as the shell left it, drawn again.
       continued = 0;
-      el_set(editor_, EL_REFRESH);
+      return 3;
     }
     pollfd ready{STDIN_FILENO, POLLIN, 0};
     timespec limit{wait_ms / 1000, (wait_ms % 1000) * 1000000L};
@@ -156,6 +201,7 @@ int EditorSource::read_byte(unsigned char& byte, int wait_ms) {
       fail_on_descriptor("read", errno);
     }
     if (polled == 0) return 2;
+    if (take_pending_interrupt()) continue;
     ssize_t got = ::read(STDIN_FILENO, &byte, 1);
     if (got < 0) {
       if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
@@ -169,6 +215,7 @@ int EditorSource::read_byte(unsigned char& byte, int wait_ms) {
 // failure; the caller sees the flag.
 int EditorSource::read_key(editline* editor, wchar_t* key) {
   EditorSource* self = of(editor);
+  if (!self->signal_keys_set_) self->take_signal_keys();
   for (;;) {
     if (!self->queued_.empty()) {
       *key = static_cast<unsigned char>(self->queued_[0]);
@@ -184,6 +231,21 @@ int EditorSource::read_key(editline* editor, wchar_t* key) {
       return 1;
     }
     if (got <= 0) return got;
+    if (byte == self->keys_.interrupt) {
+      // Ctrl-C that the parent had ignored does nothing, as it would.
+      if (!taken_over(SIGINT)) continue;
+      interrupt_noted = 1;
+      return -1;
+    }
+    // The other keys the terminal turns into signals do as it would.
+    if (byte == self->keys_.quit) {
+      raise(SIGQUIT);
+      continue;
+    }
+    if (byte == self->keys_.suspend) {
+      raise(SIGTSTP);
+      continue;
+    }
     if (byte == kRefreshKey) continue;  // kept for the search
     std::string typed(1, static_cast<char>(byte));
     if (byte == kEscape) {
@@ -196,11 +258,19 @@ int EditorSource::read_key(editline* editor, wchar_t* key) {
         typed.push_back(static_cast<char>(more));
       }
     }
-    if (self->searching_ && self->search_key(typed)) {
+    const bool searched = self->searching_;
+    if (searched && self->search_key(typed)) {
       *key = kRefreshKey;
       return 1;
     }
     std::string keys = typed.size() == 1 && byte != kEscape ? typed : editor_keys(typed);
+    if (searched) {
+      // A key that ends the search: first the line is drawn on the question's
+      // own prompt, then the key does its work (Enter takes the line).
+      *key = kRefreshKey;
+      self->queued_ = keys;
+      return 1;
+    }
     if (keys.empty()) continue;  // a key the editor does not bind types nothing
     *key = static_cast<unsigned char>(keys[0]);
     self->queued_ = keys.substr(1);

@@ -20,8 +20,9 @@ namespace platform {
 // written once and the editor knows where the typing starts. Ctrl-C while a
 // line is awaited drops the line and ends the fill as the end of input, with
 // the interrupt noted (signals.h). Escape sequences the editor does not bind
-// are swallowed whole (key_sequences.h); Ctrl-L and a change of the window's
-// size clear the screen and draw the question and the line again; Ctrl-R
+// are swallowed whole (key_sequences.h); Ctrl-L, a change of the window's
+// size and taking up the program again after Ctrl-Z clear the screen and draw
+// the question and the line again; Ctrl-R
 // searches the lines typed before, Ctrl-G or Esc leaving the search with the
 // line as it was. While the line read is worked on, the terminal does not
 // echo what is typed: it waits, unechoed, for the next line.
@@ -43,8 +44,11 @@ class EditorSource : public console::Source {
   static int read_key(editline* editor, wchar_t* key);
   // One byte from the terminal: 1, or 0 at the end of the input, -1 when
   // Ctrl-C arrived, 2 when `wait_ms` passed first; with no limit (-1), 3
-  // when the window changed size.
+  // when the window changed size or the program was continued after Ctrl-Z.
   int read_byte(unsigned char& byte, int wait_ms);
+  // Takes a Ctrl-C that is pending before the keys that wait: true when
+  // one was.
+  static bool take_pending_interrupt();
   // Ctrl-L and resizing: the question and the line drawn again.
   static unsigned char redraw(editline* editor, int key);
   // A search changed the line: the editor draws it.
@@ -75,6 +79,16 @@ class EditorSource : public console::Source {
   std::string saved_line_;
   std::size_t saved_cursor_ = 0;
   sigset_t wait_mask_;
+  // The keys the terminal turns into signals, read as keys while the editor
+  // waits for one (none: -1).
+  struct SignalKeys {
+    int interrupt = -1;
+    int quit = -1;
+    int suspend = -1;
+  };
+  void take_signal_keys();
+  SignalKeys keys_;
+  bool signal_keys_set_ = false;
 };
 
 }  // namespace platform

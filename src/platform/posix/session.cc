@@ -64,10 +64,12 @@ int run_with_standard_streams(int (*session)()) {
     setup.clear_screen = [] { terminal->cleared(); };
     setup.stop = &work::stop;
     setup.resume = [] {
-      terminal->discard();
       work::stop = 0;
+      work::stop_asked = 0;
+      terminal->end_open_line();
     };
     setup.window = [] { return terminal->window(); };
+    setup.fitted = [](console::Layout layout) { terminal->fit_question(layout); };
     console::attach(setup);
     status = session();
     screen.flush();

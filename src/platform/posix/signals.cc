@@ -22,14 +22,15 @@ bool settings_saved = false;
 constexpr int kEndingSignals[] = {SIGINT, SIGHUP, SIGTERM, SIGQUIT};
 
 // Ctrl-C while a line is awaited is noted; any other time it asks the
-// computation under way to stop. Any other ending signal ends the program as
+// computation under way to stop (or, where none takes it up, the next line
+// read to be dropped). Any other ending signal ends the program as
 // the signal would, the terminal put back.
 void on_signal(int signal_number) {
   if (signal_number == SIGINT) {
     if (waiting_for_line) {
       interrupt_noted = 1;
     } else {
-      work::stop = 1;
+      work::stop_asked = 1;
     }
     return;
   }
@@ -112,6 +113,11 @@ void reset_signal_handlers() {
   struct sigaction current {};
   sigaction(SIGTSTP, nullptr, &current);
   if (current.sa_handler == on_signal) sigaction(SIGTSTP, &fallback, nullptr);
+}
+
+bool taken_over(int signal_number) {
+  struct sigaction current {};
+  return sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == on_signal;
 }
 
 bool take_interrupt() {

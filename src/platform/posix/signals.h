@@ -29,6 +29,10 @@ extern volatile sig_atomic_t continued;
 void install_signal_handlers();
 void reset_signal_handlers();
 
+// True when the program has taken `signal_number` over (the parent did not
+// have it ignored).
+bool taken_over(int signal_number);
+
 // True (once) when Ctrl-C abandoned the wait for a line.
 bool take_interrupt();
 

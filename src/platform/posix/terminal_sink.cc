@@ -35,14 +35,31 @@ console::Window TerminalSink::window() const {
 
 void TerminalSink::cleared() {
   question_.clear();
-  if (clear_.empty()) return;  // nothing was cleared: the rows stay counted
+  layout_ = nullptr;
+  // Where nothing was cleared the rows are counted from here all the same:
+  // what follows scrolls what came before, and the menu is fitted so that
+  // the next dialogue's answer stays in view beneath it as on a cleared
+  // screen. The cursor stays where it was on its row.
   row_ = 0;
+  if (clear_.empty()) return;
   column_ = 0;
 }
 
 void TerminalSink::line_read(const std::string& echo) {
   count(echo.data(), echo.size());
   question_.clear();
+  layout_ = nullptr;
+}
+
+void TerminalSink::fit_question(console::Layout layout) {
+  flush();
+  layout_ = layout;
+  layout_start_ = question_.size();
+}
+
+void TerminalSink::end_open_line() {
+  flush();
+  if (column_ != 0) write("\n", 1);
 }
 
 void TerminalSink::redraw_question() {
@@ -55,8 +72,23 @@ void TerminalSink::redraw_question() {
     FdSink::send("\n", 1);
     count("\n", 1);
   }
+  if (layout_ != nullptr) question_.resize(layout_start_);
   FdSink::send(question_.data(), question_.size());
   count(question_.data(), question_.size());
+  if (layout_ != nullptr) {
+    // Beneath what came before it, laid out for the window as it is now.
+    const std::string_view text = layout_(window(), true);
+    FdSink::send(text.data(), text.size());
+    count(text.data(), text.size());
+    question_.append(text.data(), text.size());
+  }
+}
+
+std::size_t TerminalSink::part_to_send(const char* data, std::size_t size) const {
+  for (std::size_t n = size; n > 0; --n) {
+    if (data[n - 1] == '\n') return n;
+  }
+  return size;
 }
 
 void TerminalSink::count(const char* data, std::size_t size) {
@@ -86,7 +118,11 @@ void TerminalSink::send(const char* data, std::size_t size) {
   if (work::stop) return;  // an abandoned operation's output
   count(data, size);
   question_.append(data, size);
-  if (question_.size() > kQuestionRoom) question_.erase(0, question_.size() - kQuestionRoom);
+  if (question_.size() > kQuestionRoom) {
+    const std::size_t dropped = question_.size() - kQuestionRoom;
+    question_.erase(0, dropped);
+    layout_start_ = layout_start_ > dropped ? layout_start_ - dropped : 0;
+  }
   FdSink::send(data, size);
   console::after_output(size > 0 && data[size - 1] == '\n');
 }

@@ -137,3 +137,36 @@ TEST(Main, LinesTypedAheadAreEchoedByTheTerminalAndThenByTheEditor) {
   EXPECT_EQ(run.screen_text(), "5\n4\n-1\n" + kClear + kBanner + kMenu + "5\n" + kClear +
                                    "Enter no.4\nFactorial:24\n" + kMenu + "-1\n" + kClear + kFarewell);
 }
+
+// Keys that come in one write, Ctrl-C among them, are taken in the order they
+// were typed: a Ctrl-C drops the line it stands on, one "^C" line and the
+// question again, clears nothing, and the keys after it are kept.
+TEST(Main, CtrlCActsWhereItStandsAmongKeysThatComeInOneWrite) {
+  const std::string prompt = kMenu.substr(kMenu.rfind('\n', kMenu.size() - 2) + 1);
+  const std::string log_prompt = "Enter no. whose logarithmic value to be calculated\n";
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string shown;  // after the first menu
+  } cases[] = {
+      {"Ctrl-C first, then a choice and its number", "\x03" "3\r2\r",
+       "^C\n" + prompt + "3\n" + kClear + log_prompt + "2\nAnswer is:0.693147\n" + kMenu},
+      {"a choice, Ctrl-C at its question, the next choice", "3\r\x03" "5\r4\r",
+       "3\n" + kClear + log_prompt + "^C\n" + kMenu + "5\n" + kClear + "Enter no.4\nFactorial:24\n" + kMenu},
+      {"an answer and Ctrl-C straight after it", "19\r4\r\x03",
+       "19\n" + kClear + "Enter the number\n4\nSquare root of 4 is 2\n" + kMenu + "^C\n" + prompt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtySession run({{}, "", false, {}});
+    ASSERT_TRUE(run.expect(kMenu) && run.expect_editor_mode());
+    run.type(c.typed);
+    ASSERT_TRUE(run.expect(c.shown));
+    ASSERT_TRUE(run.expect_editor_mode());
+    run.type("-1\n");
+    int status = run.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::string screen = run.screen_text();
+    EXPECT_EQ(PtySession::printable(screen), PtySession::printable(kClear + kBanner + kMenu + c.shown + "-1\n" + kClear + kFarewell));
+  }
+}

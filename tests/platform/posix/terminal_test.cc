@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -119,12 +120,30 @@ TEST(TerminalSignals, EndTheProgramByTheSignalWithTheSettingsPutBack) {
   }
 }
 
-// A hang-up that the parent has the program ignore, as nohup does, is ignored.
-TEST(TerminalSignals, AHangUpIgnoredByTheParentStaysIgnored) {
-  PtySession run({{}, "", false, {SIGHUP}});
-  ASSERT_TRUE(run.expect(kMenu) && run.expect_editor_mode());
-  run.signal_program(SIGHUP);
-  run.type("-1\n");
-  int status = run.finish();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+// Each signal the program takes over that the parent has it ignore, as nohup
+// does SIGHUP, stays ignored: sent, and for the keys that make them typed,
+// it neither ends nor stops the program nor abandons the line. (A stop sent
+// to the program, a session of its own here, would be discarded anyway; a
+// handler for it shows in the question drawn again.)
+TEST(TerminalSignals, EverySignalIgnoredByTheParentStaysIgnored) {
+  struct Case {
+    int signal_number;
+    const char* key;  // the key that makes it at a terminal, if any
+  } cases[] = {
+      {SIGHUP, ""}, {SIGTERM, ""}, {SIGQUIT, "\x1c"}, {SIGINT, "\x03"}, {SIGTSTP, "\x1a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(strsignal(c.signal_number));
+    PtySession run({{}, "", false, {c.signal_number}});
+    ASSERT_TRUE(run.expect(kMenu) && run.expect_editor_mode());
+    run.signal_program(c.signal_number);
+    run.type(std::string("-") + c.key + "1\n");
+    ASSERT_TRUE(run.expect("-1\n"));
+    int status = run.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // Nothing between the menu and the line: no ^C, no question drawn again
+    // as after a stop and a continuing.
+    EXPECT_EQ(PtySession::printable(run.screen_text()),
+              PtySession::printable(kClear + kBanner + kMenu + "-1\n" + kClear + kFarewell));
+  }
 }
