@@ -16,11 +16,11 @@ constexpr std::uint64_t kPowersOfTen[20] = {
 
 // m x 2^q x 10^s rounded to a whole number, ties to even, or UINT64_MAX
 // where it is 2^64 or more.
-std::uint64_t scaled(std::uint64_t m, long q, long s) {
+std::uint64_t scaled(std::uint64_t m, std::int64_t q, std::int64_t s) {
   constexpr std::uint64_t kTooLarge = UINT64_MAX;
   BigNumber n;
   set(n, m);
-  const long t = q + s;  // the power of two of m x 5^s x 2^t
+  const std::int64_t t = q + s;  // the power of two of m x 5^s x 2^t
   std::uint64_t whole = 0;
   bool above_half = false;
   bool half = false;
@@ -60,8 +60,8 @@ std::uint64_t scaled(std::uint64_t m, long q, long s) {
 // m x 2^q x 10^(count - 1 - x) rounded to a whole number gives the digits
 // when it has `count` of them; otherwise x was one off and is moved. A
 // rounding up to 10^count is 1 followed by zeros with the next exponent.
-long decimal_digits(std::uint64_t m, long q, char* digits, int count) {
-  long x = ((q + 63) * 1233) >> 12;
+std::int64_t decimal_digits(std::uint64_t m, std::int64_t q, char* digits, int count) {
+  std::int64_t x = ((q + 63) * 1233) >> 12;
   std::uint64_t n = 0;
   for (;;) {
     n = scaled(m, q, count - 1 - x);

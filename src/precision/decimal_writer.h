@@ -11,7 +11,7 @@ namespace precision {
 // For m x 2^q, m in [2^63, 2^64): its first `count` (1 to 17) significant
 // decimal digits, rounded to nearest even, into `digits` (at least count + 1
 // bytes, ended by '\0'), and the decimal exponent of the first digit.
-long decimal_digits(std::uint64_t m, long q, char* digits, int count);
+std::int64_t decimal_digits(std::uint64_t m, std::int64_t q, char* digits, int count);
 
 }  // namespace precision
 
