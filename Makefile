@@ -118,10 +118,12 @@ cross-i686:
 # Cross-built for 64-bit Windows with mingw-w64, static: build-windows/scicalc.exe.
 # `make cross-windows` then runs the whole suite under Wine and DIALOGUES
 # random dialogues of every item, which must come out byte for byte as from
-# this machine's build; `make package-windows` zips the program with LICENSE,
+# this machine's build, then HARD_DIALOGUES more with half their reals hard
+# decimals (tests/hard_tokens.sh); `make package-windows` zips the program with LICENSE,
 # the notices of the libraries linked into it and a guide for Windows users
 # (scicalc-VERSION-win64.zip).
 WINDOWS_BUILD ?= build-windows
+HARD_DIALOGUES ?= 5000
 windows_configure = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DBUILD_TESTING=$(1)
 .PHONY: windows cross-windows package-windows
@@ -136,6 +138,9 @@ cross-windows: build
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "scripts/wine-run $(WINDOWS_BUILD)/scicalc.exe"
+	tests/hard_tokens.sh 1 >$(WINDOWS_BUILD)/hard_tokens.txt
+	HARD_TOKENS=$(WINDOWS_BUILD)/hard_tokens.txt JOBS=$(JOBS) tests/compare_builds.sh $(HARD_DIALOGUES) 2 \
+	  $(BUILD)/scicalc "scripts/wine-run $(WINDOWS_BUILD)/scicalc.exe"
 	@echo "Wine starts tried once more (scripts/wine-run): $$(cat $(WINDOWS_BUILD)/wine-prefix/scicalc-retries.log 2>/dev/null | wc -l)"
 
 package-windows: $(WINDOWS_BUILD)/CMakeCache.txt

@@ -5,6 +5,8 @@
 #
 # Usage: compare_builds.sh DIALOGUES SEED 'REFERENCE COMMAND' 'OTHER COMMAND'
 # The dialogues go in sessions of PER_SESSION (default 500), JOBS at a time.
+# With HARD_TOKENS, a file of tests/hard_tokens.sh, half the reals typed are
+# hard decimals from it.
 set -euo pipefail
 
 count=${1:?usage: compare_builds.sh DIALOGUES SEED REFERENCE OTHER}
@@ -21,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
 sessions=$(((count + per - 1) / per))
 for ((s = 1; s <= sessions; s++)); do
   n=$((s < sessions ? per : count - per * (sessions - 1)))
-  awk -v seed=$((seed * 100000 + s)) -v count="$n" -f "$generator" >"$work/$s.in"
+  awk -v seed=$((seed * 100000 + s)) -v count="$n" -v hard="${HARD_TOKENS:-}" -f "$generator" >"$work/$s.in"
 done
 
 # Runs session $1 through both commands and keeps the two outputs only when
@@ -55,5 +57,5 @@ for ((s = 1; s <= sessions; s++)); do
   passes=$((passes + $(cat "$work/$s.passes")))
 done
 
-echo "$count random dialogues ($passes menu passes) in $sessions sessions: $differ sessions differ"
+echo "$count random dialogues${HARD_TOKENS:+ (half the reals hard tokens)} ($passes menu passes) in $sessions sessions: $differ sessions differ"
 [ "$differ" -eq 0 ]

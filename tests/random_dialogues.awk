@@ -3,7 +3,9 @@
 # form and precision; now and then the last one is not a number, which ends
 # the dialogue with the rest of its line). The input ends with -1.
 #
-# Usage: awk -v seed=S -v count=N -f random_dialogues.awk
+# Usage: awk -v seed=S -v count=N [-v hard=FILE] -f random_dialogues.awk
+# With a file of hard tokens (tests/hard_tokens.sh), half the reals (and
+# half the inverse functions' numbers) are drawn from it.
 function pick(n) { return int(rand() * n) }
 function chance(p) { return rand() < p }
 
@@ -25,6 +27,7 @@ function whole(   r) {
 # A real number in decimal, fixed or with an exponent, of every size the
 # formats hold and a few beyond.
 function real(   r, s, e) {
+  if (nhard > 0 && chance(0.5)) return (chance(0.3) ? "-" : "") hard_token[1 + pick(nhard)]
   r = rand()
   if (r < 0.15) return special[1 + pick(nspecial)]
   s = chance(0.3) ? "-" : (chance(0.05) ? "+" : "")
@@ -50,6 +53,7 @@ function angle(   r) {
 
 # A number for the inverse trigonometric item: mostly within [-1, 1].
 function ratio(   r) {
+  if (nhard > 0 && chance(0.5)) return (chance(0.3) ? "-" : "") hard_token[1 + pick(nhard)]
   r = rand()
   if (r < 0.5) return (chance(0.5) ? "-" : "") "0." digits(1 + pick(20))
   if (r < 0.6) return (chance(0.5) ? "-" : "") "1"
@@ -144,6 +148,8 @@ BEGIN {
   nspecial = split("0 -0 0.5 -0.5 1 -1 2 90 180 270 360 -360 0.1 0.01 1e-5 1e9 -1e9 123456789 2147483647 " \
                    "1e-300 4.9e-324 2.2250738585072014e-308 1.7976931348623157e308 3.4e38 1.4e-45 " \
                    "1e19 9.2233720368547758e18 1e38 8589934592 134217728 3.141592653589793", special, " ")
+  nhard = 0
+  if (hard != "") while ((getline token < hard) > 0) hard_token[++nhard] = token
   junk[1] = "x"; junk[2] = "1e"; junk[3] = "-"; junk[4] = "."; junk[5] = "1e99999"; junk[6] = "0x1f"
   for (d = 0; d < count; d++) {
     line = dialogue(1 + pick(20))

@@ -42,7 +42,7 @@ class DecimalToken {
   // were taken; fewer than all means the token ended before the next one.
   std::size_t take(const char* from, const char* to);
 
-  // Whether the characters taken make a number that the C library converts
+  // Whether the characters taken make a number that the reader converts
   // whole: a digit before any exponent, and a digit after an exponent's "e".
   bool complete() const;
 

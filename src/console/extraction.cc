@@ -1,79 +1,74 @@
 #include "console/extraction.h"
 
-
-#include <cstdlib>
-#include <istream>
+#include <cstdint>
+#include <cstring>
 #include <limits>
-#include <locale>
-#include <streambuf>
 #include <type_traits>
 
 #include "console/decimal_token.h"
+#include "precision/decimal_reader.h"
 
 namespace console {
 
 namespace {
 
-// A stream buffer whose get area is the source's own buffer.
-class SourceBuf : public std::streambuf {
- public:
-  void use(Source& source) {
-    source_ = &source;
-    setg(source.next, source.next, source.end);
+// A whole number, taken as the stream's extraction of an int takes it in the
+// classic locale: an optional sign, then decimal digits up to the first
+// character that is not one. No digit reads as 0 and fails; the value is the
+// digits' value as a long, and one beyond the range of int reads as the end
+// of that range and fails (so does one beyond long, as its end, which lies
+// further out still). The magnitude is held only up to 2^32, past both ends.
+Extraction extract_whole(Source& source, int& value) {
+  bool ended = false;
+  // The character at the front of the source, filled up as needed; false at
+  // the end of the input.
+  auto front = [&]() {
+    while (source.next == source.end) {
+      if (!source.fill()) {
+        ended = true;
+        return false;
+      }
+    }
+    return true;
+  };
+  bool negative = false;
+  if (front() && (*source.next == '-' || *source.next == '+')) negative = *source.next++ == '-';
+  bool digit = false;
+  std::uint64_t magnitude = 0;
+  constexpr std::uint64_t kCap = std::uint64_t{1} << 32;
+  while (front()) {
+    const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*source.next)) - '0';
+    if (d >= 10) break;
+    ++source.next;
+    digit = true;
+    magnitude = magnitude * 10 + d;
+    if (magnitude > kCap) magnitude = kCap;
   }
-  void give_back() { source_->next = gptr(); }
-
- protected:
-  int_type underflow() override {
-    source_->next = gptr();
-    bool more = source_->fill();
-    setg(source_->next, source_->next, source_->end);
-    return more ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+  if (!digit) {
+    value = 0;
+    return {false, ended};
   }
-
- private:
-  Source* source_ = nullptr;
-};
-
-// The stream over that buffer, in the classic locale.
-struct Reader {
-  Reader() : stream(&buffer) { stream.imbue(std::locale::classic()); }
-  SourceBuf buffer;
-  std::istream stream;
-};
-
-Reader& the_reader() {
-  static Reader reader;
-  return reader;
-}
-
-template <typename T>
-Extraction extract(Source& source, T& value) {
-  Reader& reader = the_reader();
-  reader.buffer.use(source);
-  reader.stream.clear();
-  reader.stream >> value;
-  reader.buffer.give_back();
-  return {!reader.stream.fail(), reader.stream.eof()};
+  constexpr std::uint64_t kLeast = std::uint64_t{1} << 31;  // the magnitude of INT_MIN
+  if (negative ? magnitude > kLeast : magnitude > kLeast - 1) {
+    value = negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return {false, ended};
+  }
+  value = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
+  return {true, ended};
 }
 
 // A real number is taken as the stream's extraction takes it, but kept in
 // the bounded form of DecimalToken, so that no token, however long, takes
-// more memory than that; the C library (or the portable type) converts the
-// bounded text, as the extraction converts what it gathered: a token the
-// conversion does not take whole reads as 0, one beyond the range as the
-// largest value of its sign, and both fail.
-
-// The bounded text holds digits, a sign and an exponent but never a decimal
-// point, so no locale can change how the C library reads it.
-void convert(const char* text, float& value) { value = std::strtof(text, nullptr); }
-void convert(const char* text, double& value) { value = std::strtod(text, nullptr); }
+// more memory than that; the program's own reader converts the bounded text,
+// as the extraction converts what it gathered: a token not taken whole reads
+// as 0, one beyond the range as the largest value of its sign, and both fail.
+float convert(const char* text, const char* last, float) { return precision::read_float(text, last); }
+double convert(const char* text, const char* last, double) { return precision::read_double(text, last); }
+extended convert(const char* text, const char* last, extended) { return precision::read_extended(text, last); }
 bool is_infinite(double value) { return value - value != 0; }
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-void convert(const char* text, extended& value) { value = extended::from_decimal(text); }
 bool is_infinite(const extended& value) { return value.is_infinite(); }
 #else
-void convert(const char* text, long double& value) { value = std::strtold(text, nullptr); }
 bool is_infinite(long double value) { return value - value != 0; }
 #endif
 
@@ -107,8 +102,8 @@ Extraction extract_real(Source& source, T& value) {
     value = 0;
     return {false, ended};
   }
-  T converted;
-  convert(token.text(), converted);
+  const char* text = token.text();
+  T converted = convert(text, text + std::strlen(text), T());
   if (is_infinite(converted)) {
     value = converted < 0 ? -largest<T>() : largest<T>();
     return {false, ended};
@@ -119,7 +114,7 @@ Extraction extract_real(Source& source, T& value) {
 
 }  // namespace
 
-Extraction extract_formatted(Source& source, int& value) { return extract(source, value); }
+Extraction extract_formatted(Source& source, int& value) { return extract_whole(source, value); }
 Extraction extract_formatted(Source& source, float& value) { return extract_real(source, value); }
 Extraction extract_formatted(Source& source, double& value) { return extract_real(source, value); }
 Extraction extract_formatted(Source& source, extended& value) { return extract_real(source, value); }

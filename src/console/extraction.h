@@ -15,10 +15,10 @@ struct Extraction {
 // One number read from the source as the C++ stream's formatted extraction
 // reads it in the classic locale, leaving the source just past what it took:
 // the rules every shape of input follows that the reads in place do not take.
-// A whole number goes through the stream itself, built on first use, so runs
-// that never need it never build one; a real is taken by the same rules into
-// a bounded text (console/decimal_token.h), so that a token of any length
-// reads in a fixed amount of memory, to the same value.
+// No stream is involved: a whole number is taken character by character, and
+// a real by the same rules into a bounded text (console/decimal_token.h), so
+// that a token of any length reads in a fixed amount of memory, to the same
+// value, converted by the program's own reader (precision/decimal_reader.h).
 Extraction extract_formatted(Source& source, int& value);
 Extraction extract_formatted(Source& source, float& value);
 Extraction extract_formatted(Source& source, double& value);

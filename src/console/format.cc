@@ -1,11 +1,10 @@
 #include "console/format.h"
 
-#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "precision/decimal_writer.h"
 #include "precision/x87.h"
 
 namespace console {
@@ -22,14 +21,9 @@ namespace {
 
 using u128 = unsigned __int128;
 
-// The C++ library writes "nan" or "-nan" (LLVM's "-nan(ind)" and "nan(snan)"
-// besides) and exponents of at least two digits; bring its text, at [out,
-// end), to the calculator's own form.
+// Pads the exponent of the text at [out, end), if it has one of fewer than
+// three digits, to three, where that is the form asked for.
 char* finish(char* out, char* end, ExponentDigits digits) {
-  if ((end - out >= 3 && std::memcmp(out, "nan", 3) == 0) || (end - out >= 4 && std::memcmp(out, "-nan", 4) == 0)) {
-    std::memcpy(out, "nan", 3);
-    return out + 3;
-  }
   char* e = static_cast<char*>(std::memchr(out, 'e', static_cast<std::size_t>(end - out)));
   if (e == nullptr || digits == ExponentDigits::two) return end;
   // e[1] is the sign; pad the digits after it to three.
@@ -42,30 +36,15 @@ char* finish(char* out, char* end, ExponentDigits digits) {
   return end + pad;
 }
 
-// The shortest exact route to what "%.6g" writes, for any double.
-char* put_double_by_library(char* out, double value, ExponentDigits digits) {
-  std::to_chars_result end = std::to_chars(out, out + kNumberRoom - 8, value, std::chars_format::general, 6);
-  return finish(out, end.ptr, digits);
-}
-
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-
-// What "%.6Lg" writes for an 80-bit long double on x86-64, NaN unsigned: six
-// significant digits rounded to nearest even, fixed notation for decimal
+// What "%.6g" writes for the value m x 2^q (m in [2^63, 2^64)) with its sign:
+// six significant digits rounded to nearest even, fixed notation for decimal
 // exponents from -4 to 5, trailing zeros and a bare point dropped, and
-// exponents of at least two digits. Returns the end of what it wrote.
-char* print_general(char* out, extended value) {
-  if (value.is_nan()) {
-    std::memcpy(out, "nan", 3);
-    return out + 3;
-  }
-  if (value.is_negative()) *out++ = '-';
-  if (value.is_infinite() || value.is_zero()) {
-    std::memcpy(out, value.is_zero() ? "0" : "inf", value.is_zero() ? 1 : 3);
-    return out + (value.is_zero() ? 1 : 3);
-  }
+// exponents of at least two digits; the digits come from the program's own
+// exact writer (precision/decimal_writer.h). Returns the end of what it wrote.
+char* print_general(char* out, bool negative, std::uint64_t m, std::int64_t q) {
+  if (negative) *out++ = '-';
   char digit[16];
-  const std::int64_t exponent = value.decimal_digits(digit, 6);
+  const std::int64_t exponent = precision::decimal_digits(m, q, digit, 6);
   int kept = 6;
   while (kept > 1 && digit[kept - 1] == '0') --kept;
   if (exponent >= -4 && exponent < 6) {
@@ -85,32 +64,69 @@ char* print_general(char* out, extended value) {
     for (int i = 1; i < kept; ++i) *out++ = digit[i];
     *out++ = 'e';
     *out++ = exponent < 0 ? '-' : '+';
-    const std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) *out++ = '0';
-    out = std::to_chars(out, out + 8, magnitude).ptr;
+    std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
+    char reversed[8];
+    int count = 0;
+    do {
+      reversed[count++] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (count < 2) reversed[count++] = '0';
+    while (count > 0) *out++ = reversed[--count];
   }
   return out;
 }
 
-char* put_extended_by_library(char* out, extended value, ExponentDigits digits) {
-  return finish(out, print_general(out, value), digits);
+// Infinities, NaN (written "nan" whatever its sign) and zeros.
+char* print_special(char* out, bool negative, bool nan, bool infinite) {
+  if (nan) {
+    std::memcpy(out, "nan", 3);
+    return out + 3;
+  }
+  if (negative) *out++ = '-';
+  if (infinite) {
+    std::memcpy(out, "inf", 3);
+    return out + 3;
+  }
+  *out = '0';
+  return out + 1;
 }
 
-#else
-
-// snprintf follows the C library's locale, which stays "C" throughout: nothing
-// in the program calls setlocale (or std::locale::global).
-char* put_extended_by_library(char* out, extended value, ExponentDigits digits) {
-  int written = std::snprintf(out, kNumberRoom - 8, "%.6Lg", value);
-  return finish(out, out + written, digits);
+// A double of any magnitude, from its fields.
+__attribute__((noinline, cold)) char* put_double_by_digits(char* out, std::uint64_t bits, ExponentDigits digits) {
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0x7ff || (biased == 0 && fraction == 0)) {
+    return print_special(out, negative, biased == 0x7ff && fraction != 0, biased == 0x7ff);
+  }
+  if (biased == 0) {
+    // fraction x 2^-1074, normalised.
+    const int shift = __builtin_clzll(fraction);
+    return finish(out, print_general(out, negative, fraction << shift, -1074 - shift), digits);
+  }
+  const std::uint64_t m = (fraction | std::uint64_t{1} << 52) << 11;
+  return finish(out, print_general(out, negative, m, biased - 1075 - 11), digits);
 }
 
-#endif
+// An extended value of any magnitude, from the fields of its x87 encoding:
+// a finite value is significand x 2^(max(biased, 1) - 16383 - 63).
+__attribute__((noinline, cold)) char* put_extended_by_digits(char* out, unsigned sign_exponent, std::uint64_t significand,
+                                                            ExponentDigits digits) {
+  const bool negative = (sign_exponent >> 15) != 0;
+  const int biased = static_cast<int>(sign_exponent & 0x7fff);
+  if (biased == 0x7fff || significand == 0) {
+    return print_special(out, negative, biased == 0x7fff && significand << 1 != 0, biased == 0x7fff);
+  }
+  const int shift = __builtin_clzll(significand);  // 0 but for subnormals
+  const std::int64_t q = (biased == 0 ? 1 : biased) - 16383 - 63 - shift;
+  return finish(out, print_general(out, negative, significand << shift, q), digits);
+}
 
 // The six-digit route for the common magnitudes, straight from the binary
 // value. A positive value m x 2^q (m a whole number below 2^64) has the %e
 // exponent x and the digits n (100000 <= n <= 999999) where n is m x 2^q x
-// 10^(5-x) rounded to a whole number, ties to even, as the C library rounds
+// 10^(5-x) rounded to a whole number, ties to even, as "%.6g" rounds
 // under the default rounding mode. That product is formed exactly in whole
 // numbers: for 5 - x = s >= 0 it is m 5^s / 2^t, whose quotient and
 // remainder come from a shift; for s < 0 it is m / (5^-s 2^(-s-q)), a 64-bit
@@ -255,8 +271,8 @@ bool scaled_quickly(T value, int s, std::uint64_t& n) {
 }
 
 // The six-digit route for `value` = m x 2^q, positive, m with its top bit at
-// `top`; null when the value lies outside 2^-34 to 2^63, where the library's
-// route is taken.
+// `top`; null when the value lies outside 2^-34 to 2^63, where the exact
+// writer's route is taken.
 template <typename T>
 char* put_six_digits(char* out, bool negative, T value, std::uint64_t m, int q, int top, ExponentDigits digits) {
   int binary = q + top;  // 2^binary <= value < 2^(binary + 1)
@@ -297,20 +313,17 @@ char* put_double(char* out, double value, ExponentDigits digits) {
     *out++ = '0';
     return out;
   }
-  return put_double_by_library(out, value, digits);
+  return put_double_by_digits(out, bits, digits);
 }
 
 char* put_extended(char* out, extended value, ExponentDigits digits) {
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
   // The portable type's own encoding, the same fields as the 80-bit layout's.
   const extended::Encoding e = value.encoding();
-  const bool negative = (e.sign_exponent >> 15) != 0;
-  const int biased = e.sign_exponent & 0x7fff;
-  if (biased != 0 && biased != 0x7fff) {
-    char* end = put_six_digits(out, negative, negative ? -value : value, e.significand, biased - 16383 - 63, 63, digits);
-    if (end != nullptr) return end;
-  }
-#elif SCICALC_X87_SHORTCUTS
+  const unsigned top_bits = e.sign_exponent;
+  const std::uint64_t m = e.significand;
+#else
+  static_assert(SCICALC_X87_SHORTCUTS, "long double is the x87 80-bit format");
   // The 80-bit layout: 64 significand bits with an explicit leading one, then
   // the sign and a 15-bit exponent biased by 16383.
   unsigned char bytes[10];
@@ -318,18 +331,14 @@ char* put_extended(char* out, extended value, ExponentDigits digits) {
   std::uint64_t m;
   std::memcpy(&m, bytes, sizeof m);
   const unsigned top_bits = static_cast<unsigned>(bytes[8]) | static_cast<unsigned>(bytes[9]) << 8;
+#endif
   const bool negative = (top_bits >> 15) != 0;
   const int biased = static_cast<int>(top_bits & 0x7fff);
   if (biased != 0 && biased != 0x7fff && (m >> 63) != 0) {
     char* end = put_six_digits(out, negative, negative ? -value : value, m, biased - 16383 - 63, 63, digits);
     if (end != nullptr) return end;
-  } else if (biased == 0 && m == 0) {  // +0 or -0
-    if (negative) *out++ = '-';
-    *out++ = '0';
-    return out;
   }
-#endif
-  return put_extended_by_library(out, value, digits);
+  return put_extended_by_digits(out, top_bits, m, digits);
 }
 
 std::string format_double(double value, ExponentDigits digits) {

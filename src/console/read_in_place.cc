@@ -1,15 +1,11 @@
 #include "console/read_in_place.h"
 
-#include <charconv>
-#include <clocale>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
-#include <system_error>
 
-// Why these reads agree with formatted extraction in the classic locale (the
-// stream's num_get, then strtod, strtof or strtold in the "C" locale):
+#include "precision/decimal_reader.h"
+
+// Why these reads agree with formatted extraction in the classic locale
+// (console/extraction.h):
 // - Extraction takes characters while they can continue the number, looking
 //   at the first one that cannot without taking it: a sign; then digits, and
 //   one point before any exponent; then e or E, only after a digit, with an
@@ -20,34 +16,19 @@
 //   value with the sign applied; longer tokens are left to the extraction.
 // - A token that extraction fails on (nothing after the sign or the point, an
 //   exponent without digits) is left to it; what remains is a complete decimal
-//   constant that strtod reads whole, correctly rounded to nearest. from_chars
-//   rounds the same decimal value correctly too, so it gives the same bits,
-//   and negation is exact. Leading zeros, the case of e and a plus sign do not
-//   change the value.
-// - Most tokens are read quicker still (read_exactly): a whole number and a
-//   power of ten that are both exact make one correctly rounded operation.
-// - A value out of range (an infinity, which extraction turns into a failure,
-//   or an underflow that from_chars reports) is left to the extraction.
-// - Extended precision has no correctly rounded from_chars here, so where
-//   read_exactly does not serve it is read by strtold itself in the "C"
-//   locale, as the extraction reads it; the portable extended type reads it
-//   by its own from_decimal, correctly rounded as strtold is. Where the C++
-//   library has no from_chars for float and double either, they are read by
-//   the portable type's from_decimal_to_odd and narrowed: rounded to odd in
-//   64 bits first, the value rounds to 24 or 53 bits as the decimal does.
+//   constant, which both read by the program's one reader
+//   (precision/decimal_reader.h), correctly rounded to nearest; negation is
+//   exact. Leading zeros, the case of e and a plus sign do not change the value.
+// - Most tokens have few digits and a short exponent, gathered here as they
+//   are scanned, and go to the reader's quick route with them; the others
+//   are read whole.
+// - A value out of range (an infinity, which extraction turns into a
+//   failure) is left to the extraction.
 namespace console {
 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// True when the digits before any exponent in [p, last) are all 0.
-[[maybe_unused]] bool all_zeros(const char* p, const char* last) {
-  for (; p < last && *p != 'e' && *p != 'E'; ++p) {
-    if (*p >= '1' && *p <= '9') return false;
-  }
-  return true;
-}
 
 // Skips a sign, if there is one, and says whether it was a minus.
 bool take_sign(const char*& p, const char* end) {
@@ -102,67 +83,29 @@ Decimal scan_real(const char* p, const char* end) {
   return d;
 }
 
-// Exactly representable powers of ten, 10^0 to 10^27, in each type: in
-// float to 10^10, in double to 10^22, in extended to 10^27.
-template <typename T>
-constexpr int kExactTens = sizeof(T) == sizeof(float) ? 10 : sizeof(T) == sizeof(double) ? 22 : 27;
+// The whole token through the program's reader, where the quick route on the
+// digits gathered by the scan does not serve.
+float read_token(const char* first, const Decimal& d, float) { return precision::read_float(first, d.last); }
+double read_token(const char* first, const Decimal& d, double) { return precision::read_double(first, d.last); }
+extended read_token(const char* first, const Decimal& d, extended) { return precision::read_extended(first, d.last); }
+
+bool is_infinite(double value) { return value - value != 0; }
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+bool is_infinite(const extended& value) { return value.is_infinite(); }
+#else
+bool is_infinite(long double value) { return value - value != 0; }
+#endif
 
 template <typename T>
-constexpr T power_of_ten(int k) {
-  T p = 1;
-  for (int i = 0; i < k; ++i) p *= 10;
-  return p;
-}
-
-template <typename T>
-struct Tens {
-  T value[28];
-  constexpr Tens() : value() {
-    for (int k = 0; k < 28; ++k) value[k] = power_of_ten<T>(k);
-  }
-};
-
-// The decimal digits x 10^exponent read by one rounding, as in Clinger's fast
-// path: a whole number and a power of ten both exact in T make their product
-// or quotient, rounded once to T, the correctly rounded value of the decimal,
-// the same bits that strtod, strtof or strtold give. False where either is
-// not exact.
-template <typename T>
-bool read_exactly(const Decimal& d, T& value) {
-  static constexpr Tens<T> tens;
-  constexpr std::uint64_t kExactWhole = sizeof(T) == sizeof(float)    ? std::uint64_t{1} << 24
-                                        : sizeof(T) == sizeof(double) ? std::uint64_t{1} << 53
-                                                                      : UINT64_MAX;
-  if (!d.small || d.digits > kExactWhole) return false;
-  const int k = d.exponent < 0 ? -d.exponent : d.exponent;
-  if (k > kExactTens<T> && d.digits != 0) return false;
-  const T whole = static_cast<T>(d.digits);
-  if (d.digits == 0) {
-    value = whole;
-  } else {
-    value = d.exponent < 0 ? whole / tens.value[k] : whole * tens.value[k];
-  }
-  return true;
-}
-
-template <typename T>
-bool read_with_from_chars(const char*& next, const char* end, T& value) {
+bool read_real(const char*& next, const char* end, T& value) {
   const char* p = next;
   bool negative = take_sign(p, end);
   const Decimal d = scan_real(p, end);
   if (d.last == nullptr) return false;
   T parsed;
-  if (!read_exactly(d, parsed)) {
-#if defined(__cpp_lib_to_chars)
-    std::from_chars_result result = std::from_chars(p, d.last, parsed, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != d.last) return false;
-#else
-    // A C++ library without from_chars for floating point (WebAssembly's):
-    // the decimal rounded to odd, then to T, is the decimal rounded once.
-    parsed = static_cast<T>(extended::from_decimal_to_odd(p, d.last));
-    if (parsed == 0 && !all_zeros(p, d.last)) return false;  // an underflow
-#endif
-    if (parsed - parsed != 0) return false;  // an infinity
+  if (!d.small || !precision::read_short(d.digits, d.exponent, parsed)) {
+    parsed = read_token(p, d, T());
+    if (is_infinite(parsed)) return false;
   }
   value = negative ? -parsed : parsed;
   next = d.last;
@@ -186,64 +129,10 @@ bool read_in_place(const char*& next, const char* end, int& value) {
   return true;
 }
 
-bool read_in_place(const char*& next, const char* end, float& value) { return read_with_from_chars(next, end, value); }
+bool read_in_place(const char*& next, const char* end, float& value) { return read_real(next, end, value); }
 
-bool read_in_place(const char*& next, const char* end, double& value) { return read_with_from_chars(next, end, value); }
+bool read_in_place(const char*& next, const char* end, double& value) { return read_real(next, end, value); }
 
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-
-// The portable type reads the token itself, as exactly as strtold does.
-bool read_in_place(const char*& next, const char* end, extended& value) {
-  const char* p = next;
-  bool negative = take_sign(p, end);
-  const Decimal d = scan_real(p, end);
-  if (d.last == nullptr) return false;
-  extended parsed;
-  if (!read_exactly(d, parsed)) {
-    parsed = extended::from_decimal(p, d.last);
-    if (parsed.is_infinite()) return false;
-  }
-  value = negative ? -parsed : parsed;
-  next = d.last;
-  return true;
-}
-
-#else
-
-namespace {
-
-// True while the C library's locale writes the decimal point as "." (always,
-// since nothing sets another; checked, so that a stray setlocale sends the
-// number to the extraction rather than to a different reading).
-bool c_library_takes_point() {
-  const lconv* conventions = std::localeconv();
-  return conventions != nullptr && std::strcmp(conventions->decimal_point, ".") == 0;
-}
-
-}  // namespace
-
-bool read_in_place(const char*& next, const char* end, extended& value) {
-  const char* p = next;
-  bool negative = take_sign(p, end);
-  const Decimal d = scan_real(p, end);
-  if (d.last == nullptr) return false;
-  long double parsed;
-  if (!read_exactly(d, parsed)) {
-    char text[128];
-    std::size_t size = static_cast<std::size_t>(d.last - p);
-    if (size >= sizeof text) return false;
-    std::memcpy(text, p, size);
-    text[size] = '\0';
-    if (!c_library_takes_point()) return false;
-    char* stop = nullptr;
-    parsed = std::strtold(text, &stop);
-    if (stop != text + size || parsed - parsed != 0) return false;
-  }
-  value = negative ? -parsed : parsed;
-  next = d.last;
-  return true;
-}
-
-#endif
+bool read_in_place(const char*& next, const char* end, extended& value) { return read_real(next, end, value); }
 
 }  // namespace console

@@ -161,12 +161,6 @@ class extended {
   // The same without the quick routes, through whole numbers only: for the
   // tests that compare the two.
   static extended from_decimal_by_whole_numbers(const char* first, const char* last);
-  // The decimal [first, last) rounded to odd: its first 64 bits, the last of
-  // them set where anything was left out (the least subnormal for a value
-  // that is not 0 but lies below it). A value so read and then narrowed to
-  // double or float rounds as the decimal read once into that type does: the
-  // reading of a C++ library without one of its own for the two types.
-  static extended from_decimal_to_odd(const char* first, const char* last);
 
   constexpr bool is_nan() const { return (sign_exponent_ & 0x7fff) == 0x7fff && significand_ << 1 != 0; }
   constexpr bool is_infinite() const { return (sign_exponent_ & 0x7fff) == 0x7fff && significand_ << 1 == 0; }
@@ -182,9 +176,6 @@ class extended {
  private:
   using u128 = unsigned __int128;
   static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
-
-  struct Decimal;
-  static extended from_whole_numbers(const Decimal& d, bool to_odd = false);
 
   static constexpr extended nan() {
     extended value;

@@ -26,3 +26,11 @@ TEST(Item19SquareRoot, RootsCutToHundredths) {
     EXPECT_EQ(dialogue(std::string("19\n") + c.input), std::string("Enter the number\n") + c.expected) << c.input;
   }
 }
+
+TEST(Item19SquareRoot, LongTokenAcrossTheEdgeOfAnInputBlock) {
+  // 1024 in 44 characters, its middle at the end of the first 64 KiB of input.
+  const std::string token = "1024.000000000000000000000000000000000000000";
+  const std::string choice = "19\n";
+  const std::string blanks(65536 - choice.size() - token.size() / 2, ' ');
+  EXPECT_EQ(dialogue(choice + blanks + token), "Enter the number\nSquare root of 1024 is 32\n");
+}

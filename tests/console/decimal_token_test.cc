@@ -28,9 +28,6 @@
 #ifndef SCICALC_STREAMS_READ_LONG_NUMBERS
 #define SCICALC_STREAMS_READ_LONG_NUMBERS 1
 #endif
-#ifndef SCICALC_RUNTIME_READS_TINY_EXTENDED
-#define SCICALC_RUNTIME_READS_TINY_EXTENDED 1
-#endif
 
 namespace {
 
@@ -226,15 +223,6 @@ void check_boundaries(const Boundary<Bits> (&boundaries)[N], Read read) {
       for (Shape shape : {Shape::fraction, Shape::whole, Shape::padded}) {
         for (Side side : {Side::below, Side::on, Side::above}) {
           const Bits want = side == Side::below ? b.lower : side == Side::above ? b.upper : b.even;
-          if constexpr (std::is_same_v<Bits, Encoding>) {
-            // The Windows runtime's strtold gives a wrong exponent (and sign)
-            // for a result of all-ones significand this close to the bottom
-            // of the range; where it does, that one answer is not judged.
-            if (!SCICALC_RUNTIME_READS_TINY_EXTENDED && want.sign_exponent < 0x0100 &&
-                want.significand == ~std::uint64_t{0}) {
-              continue;
-            }
-          }
           GeneratedInput input = boundary_token(d, b.k, shape, side, length);
           const Bits got = bits(read_through_console<T>(input, read));
           EXPECT_EQ(got, want) << b.name << ", " << kShapeNames[static_cast<int>(shape)] << ", "

@@ -10,6 +10,7 @@
 // recorded here. On x86-64 every one of them equals the x87 unit's, so the
 // recorded digests are the x87 unit's results, and another platform is held
 // to them.
+#include "precision/decimal_reader.h"
 #include "precision/extended.h"
 
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
@@ -138,12 +139,12 @@ TEST(Extended, LongDecimalsRoundByEveryDigit) {
   }
 }
 
-// Rounded to odd, then narrowed, a decimal reads as the C library reads it
-// into double and float at once. Exact midpoints between two neighbours, and
-// the decimals just above and below them, are where a read that rounds to
-// nearest twice (64 bits, then 53 or 24) goes wrong; subnormals, the edges of
-// the range and values far below it besides.
-TEST(Extended, DecimalsRoundedToOddNarrowAsReadOnce) {
+// The program's reader gives double and float what the C library gives.
+// Exact midpoints between two neighbours, and the decimals just above and
+// below them, are where a read that rounds to nearest twice (64 bits, then 53
+// or 24) goes wrong; subnormals, the edges of the range and values far below
+// it besides.
+TEST(Extended, DecimalsReadIntoDoubleAndFloatAsTheCLibraryReadsThem) {
   std::vector<std::string> texts = {"0", "0.1", "1e23", "8.5e-324", "2.4703282292062328e-324",
                                     "2.4703282292062327e-324", "1e-320", "1.7976931348623158e308",
                                     "7.006492321624086e-46", "7.006492321624085e-46", "3.4028235e38", "1e-5000",
@@ -179,9 +180,8 @@ TEST(Extended, DecimalsRoundedToOddNarrowAsReadOnce) {
     texts.push_back(text);
   }
   for (const std::string& t : texts) {
-    const extended odd = extended::from_decimal_to_odd(t.data(), t.data() + t.size());
-    EXPECT_EQ(static_cast<double>(odd), std::strtod(t.c_str(), nullptr)) << t;
-    EXPECT_EQ(static_cast<float>(odd), std::strtof(t.c_str(), nullptr)) << t;
+    EXPECT_EQ(precision::read_double(t.data(), t.data() + t.size()), std::strtod(t.c_str(), nullptr)) << t;
+    EXPECT_EQ(precision::read_float(t.data(), t.data() + t.size()), std::strtof(t.c_str(), nullptr)) << t;
   }
 }
 

@@ -100,6 +100,29 @@ TEST(Item7InverseTrigonometric, RangeChecksOnTheExtendedValue) {
   for (const Case& c : cases) EXPECT_EQ(inverse(c.row, c.v), expected(c.row, c.value)) << c.v << " row " << c.row;
 }
 
+TEST(Item7InverseTrigonometric, HardDecimalsReadToTheirNearestExtendedValue) {
+  // Just below a halfway point of extended precision, or with an all-ones
+  // significand: a reading that rounds wrongly, or drops 63 binades, answers
+  // something else. Typed plainly, and again across the edge of a 64 KiB
+  // block of input, where the token is gathered piece by piece.
+  struct Case {
+    int row;
+    const char* v;
+    const char* value;
+  } cases[] = {
+      {1, "0.49999999999999999998644747284393", "30"},
+      {3, "1.9999999999999999999457898913757", "63.7485"},
+      {3, "16777215.999999999999545252649113", "89.6767"},
+      {1, "6724206286224187012343095658049381475069e-4971", "3.85269e-4930"},
+  };
+  const std::string before = "7\n1\n";
+  for (const Case& c : cases) {
+    EXPECT_EQ(inverse(c.row, c.v), expected(c.row, c.value)) << c.v << " row " << c.row;
+    const std::string blanks(65536 - before.size() - 10, ' ');
+    EXPECT_EQ(inverse(c.row, blanks + c.v), expected(c.row, c.value)) << c.v << " row " << c.row << ", at the edge";
+  }
+}
+
 TEST(Item7InverseTrigonometric, OtherChoicesStillReadTheNumber) {
   EXPECT_EQ(dialogue("7\n7\n0.5"), kRows);
   EXPECT_EQ(dialogue("7\n0\n2"), kRows);
