@@ -61,7 +61,7 @@ uninstall:
 # build/scicalc_VERSION_ARCH.deb; `lintian build/scicalc_*.deb` checks it.
 package: build
 	cmake --build $(BUILD) -j $(JOBS) --target scicalc_installed
-	cd $(BUILD) && cpack
+	cd $(BUILD) && umask 022 && cpack
 
 # The whole suite again with address and undefined-behaviour sanitizers.
 sanitize:
@@ -142,6 +142,41 @@ package-windows: $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake -S . -B $(WINDOWS_BUILD)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target package-windows
 
+# Built to WebAssembly (wasm32-wasi, the portable extended type) with the page
+# around it: build-web/site holds the static files a web server serves
+# (docs/web.md). `make serve-web` serves them on WEB_PORT of this machine;
+# `make cross-web` runs the whole suite under node's WASI and DIALOGUES
+# random dialogues, which must come out byte for byte as from this machine's
+# build, then the page in headless Chromium (tests/web).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8032
+web_configure = cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DBUILD_TESTING=$(1)
+.PHONY: web serve-web cross-web
+$(WEB_BUILD)/CMakeCache.txt:
+	$(call web_configure,OFF)
+
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+
+web: $(WEB_BUILD)/CMakeCache.txt web/node_modules/.package-lock.json
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target scicalc
+	rm -rf $(WEB_BUILD)/site && mkdir -p $(WEB_BUILD)/site
+	cp web/index.html web/page.js web/channel.js web/worker.js web/wasi.js $(WEB_BUILD)/scicalc.wasm \
+	  web/node_modules/@xterm/xterm/lib/xterm.js web/node_modules/@xterm/xterm/css/xterm.css \
+	  web/node_modules/@xterm/addon-fit/lib/addon-fit.js $(WEB_BUILD)/site/
+	scripts/web-notices > $(WEB_BUILD)/site/NOTICES.txt
+
+serve-web: web
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
+
+cross-web: build web
+	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(WEB_BUILD)/CMakeCache.txt || $(call web_configure,ON)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) tests/compare_builds.sh $(DIALOGUES) 1 $(BUILD)/scicalc "scripts/wasi-run $(WEB_BUILD)/scicalc.wasm"
+	SCICALC_SITE=$(WEB_BUILD)/site SCICALC_NATIVE=$(BUILD)/scicalc node --test tests/web/
+
 # Kernel and session benchmarks, then the binary through a pipe beside bc.
 bench: build
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSCICALC_BENCH=ON -DBUILD_TESTING=OFF
@@ -195,7 +230,14 @@ MUTATE_JOBS ?= 4
 mutate:
 	scripts/mutate -j $(MUTATE_JOBS)
 
+# The Debian package and the Windows zip built twice from this commit, in two
+# clones at different paths, at different times, in other time zones and
+# with other umasks: they must be the same, byte for byte.
+.PHONY: reproducible
+reproducible:
+	tests/reproducible_test.sh . build-reproducible $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-portable build-aarch64 build-bench build-fuzz
+	rm -rf $(BUILD) build-sanitize build-portable build-aarch64 build-bench build-fuzz build-reproducible
 	rm -rf build-s390x build-ppc64el build-i686
-	rm -rf $(WINDOWS_BUILD)
+	rm -rf $(WINDOWS_BUILD) $(WEB_BUILD)

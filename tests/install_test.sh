@@ -6,7 +6,7 @@
 # already held other programs, and keeps what someone else put inside a
 # directory the install created. The installed program is linked dynamically,
 # or, from a cross build, statically with its notices file beside the
-# copyright file.
+# copyright file. `cmake --install` with DESTDIR stages it under DESTDIR.
 #
 # Usage: install_test.sh SOURCE-DIRECTORY BUILD-DIRECTORY dynamic|static
 # SCICALC_RUNNER, when set, is put before the program (an emulator).
@@ -48,10 +48,10 @@ check_installed() {
   ! readelf -S "$program" | grep -q '\.symtab' || fail "the installed program is not stripped"
   if [ "$linkage" = dynamic ]; then
     readelf -l "$program" | grep -q INTERP || fail "the installed program is not dynamically linked"
-    [ ! -e "$1/share/doc/scicalc/NOTICES" ] || fail "a dynamic program was installed with a notices file"
+    [ ! -e "$1/share/doc/scicalc/NOTICES.gz" ] || fail "a dynamic program was installed with a notices file"
   else
     ! readelf -l "$program" | grep -q INTERP || fail "the installed program is not static"
-    [ -s "$1/share/doc/scicalc/NOTICES" ] || fail "the static program was installed without its notices file"
+    gzip -t "$1/share/doc/scicalc/NOTICES.gz" || fail "the static program was installed without its notices file"
   fi
 
   # The installed copy on its own, started away from the build tree.
@@ -98,6 +98,17 @@ make_target uninstall "$used"
 rm "$used/share/doc/scicalc/notes" && rmdir "$used/share/doc/scicalc"
 after=$(snapshot "$used")
 [ "$before" = "$after" ] || { diff <(echo "$before") <(echo "$after") >&2; fail "uninstall did not restore the prefix"; }
+
+# As a packager stages it: `cmake --install` with DESTDIR puts everything
+# under DESTDIR and the prefix, and nothing outside.
+stage=$work/stage
+mkdir "$stage"
+DESTDIR=$stage cmake --install "$build" --prefix /usr/local/scicalc-staged >"$work/stage.log" 2>&1 ||
+  { cat "$work/stage.log" >&2; fail "cmake --install with DESTDIR"; }
+[ ! -e /usr/local/scicalc-staged ] || fail "cmake --install with DESTDIR wrote outside DESTDIR"
+[ "$(find "$stage" -mindepth 1 -maxdepth 1 -printf '%P\n')" = usr ] ||
+  { snapshot "$stage" >&2; fail "cmake --install with DESTDIR put entries beside the prefix"; }
+[ -x "$stage/usr/local/scicalc-staged/bin/scicalc" ] || { snapshot "$stage" >&2; fail "no program under DESTDIR"; }
 
 if ! command -v groff >/dev/null 2>&1; then
   [ -z "${CI:-}" ] || fail "groff is missing on a CI machine (scripts/setup installs groff-base)"

@@ -6,6 +6,8 @@
 // cross build runs it under.
 #include <unistd.h>
 
+// WASI starts no other process: there the program's own functions are tested.
+#if !defined(__wasi__)
 // Replaces this process with the built program, through the emulator where
 // there is one; returns only when that fails.
 inline void exec_program() {
@@ -15,5 +17,6 @@ inline void exec_program() {
     execl(SCICALC_BINARY, SCICALC_BINARY, static_cast<char*>(nullptr));
   }
 }
+#endif
 
 #endif

@@ -31,8 +31,8 @@ class DecimalToken {
   // value is at least 10^5000, past every format's largest value, and at
   // -(5000 + kDigits + 1) it is below 10^-5000, less than half of every
   // format's least subnormal. An exponent beyond them changes no rounding.
-  static constexpr long kHighestExponent = 5000;
-  static constexpr long kLowestExponent = -(5000 + kDigits + 1);
+  static constexpr std::int64_t kHighestExponent = 5000;
+  static constexpr std::int64_t kLowestExponent = -(5000 + kDigits + 1);
 
   // Offers the next character: true when it continues the number and is
   // taken, false when the token ends before it (it is then not taken, and

@@ -22,10 +22,11 @@ namespace {
 
 using u128 = unsigned __int128;
 
-// The C library writes "nan" or "-nan" and exponents of at least two digits;
-// bring its text, at [out, end), to the calculator's own form.
+// The C++ library writes "nan" or "-nan" (LLVM's "-nan(ind)" and "nan(snan)"
+// besides) and exponents of at least two digits; bring its text, at [out,
+// end), to the calculator's own form.
 char* finish(char* out, char* end, ExponentDigits digits) {
-  if (end - out == 4 && std::memcmp(out, "-nan", 4) == 0) {
+  if ((end - out >= 3 && std::memcmp(out, "nan", 3) == 0) || (end - out >= 4 && std::memcmp(out, "-nan", 4) == 0)) {
     std::memcpy(out, "nan", 3);
     return out + 3;
   }
@@ -64,7 +65,7 @@ char* print_general(char* out, extended value) {
     return out + (value.is_zero() ? 1 : 3);
   }
   char digit[16];
-  const long exponent = value.decimal_digits(digit, 6);
+  const std::int64_t exponent = value.decimal_digits(digit, 6);
   int kept = 6;
   while (kept > 1 && digit[kept - 1] == '0') --kept;
   if (exponent >= -4 && exponent < 6) {
@@ -75,7 +76,7 @@ char* print_general(char* out, extended value) {
     } else {
       *out++ = '0';
       *out++ = '.';
-      for (long i = 1; i < -exponent; ++i) *out++ = '0';
+      for (std::int64_t i = 1; i < -exponent; ++i) *out++ = '0';
       for (int i = 0; i < kept; ++i) *out++ = digit[i];
     }
   } else {
@@ -84,7 +85,7 @@ char* print_general(char* out, extended value) {
     for (int i = 1; i < kept; ++i) *out++ = digit[i];
     *out++ = 'e';
     *out++ = exponent < 0 ? '-' : '+';
-    const long magnitude = exponent < 0 ? -exponent : exponent;
+    const std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) *out++ = '0';
     out = std::to_chars(out, out + 8, magnitude).ptr;
   }

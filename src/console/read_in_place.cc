@@ -31,12 +31,23 @@
 // - Extended precision has no correctly rounded from_chars here, so where
 //   read_exactly does not serve it is read by strtold itself in the "C"
 //   locale, as the extraction reads it; the portable extended type reads it
-//   by its own from_decimal, correctly rounded as strtold is.
+//   by its own from_decimal, correctly rounded as strtold is. Where the C++
+//   library has no from_chars for float and double either, they are read by
+//   the portable type's from_decimal_to_odd and narrowed: rounded to odd in
+//   64 bits first, the value rounds to 24 or 53 bits as the decimal does.
 namespace console {
 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// True when the digits before any exponent in [p, last) are all 0.
+[[maybe_unused]] bool all_zeros(const char* p, const char* last) {
+  for (; p < last && *p != 'e' && *p != 'E'; ++p) {
+    if (*p >= '1' && *p <= '9') return false;
+  }
+  return true;
+}
 
 // Skips a sign, if there is one, and says whether it was a minus.
 bool take_sign(const char*& p, const char* end) {
@@ -142,8 +153,15 @@ bool read_with_from_chars(const char*& next, const char* end, T& value) {
   if (d.last == nullptr) return false;
   T parsed;
   if (!read_exactly(d, parsed)) {
+#if defined(__cpp_lib_to_chars)
     std::from_chars_result result = std::from_chars(p, d.last, parsed, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != d.last) return false;
+#else
+    // A C++ library without from_chars for floating point (WebAssembly's):
+    // the decimal rounded to odd, then to T, is the decimal rounded once.
+    parsed = static_cast<T>(extended::from_decimal_to_odd(p, d.last));
+    if (parsed == 0 && !all_zeros(p, d.last)) return false;  // an underflow
+#endif
     if (parsed - parsed != 0) return false;  // an infinity
   }
   value = negative ? -parsed : parsed;

@@ -27,6 +27,12 @@ extern std::atomic<std::int64_t> done;
 extern std::atomic<std::int64_t> total;
 static_assert(std::atomic<std::int64_t>::is_always_lock_free, "the counts are read in a signal handler");
 
+// Where nothing can interrupt the computation to set the flag or tick the
+// progress note (no signals and no other thread), the platform sets this to
+// a function that looks for a stop asked for and at the note's clock; each
+// advance calls it. Null elsewhere.
+extern void (*look_out)();
+
 // Starts counting a computation of `steps` steps.
 inline void begin(std::int64_t steps) {
   done.store(0, std::memory_order_relaxed);
@@ -36,6 +42,7 @@ inline void begin(std::int64_t steps) {
 // Notes that `steps` steps are done; true when the computation is to stop.
 inline bool advance(std::int64_t steps) {
   done.store(steps, std::memory_order_relaxed);
+  if (look_out != nullptr) look_out();
   if (stop_asked != 0) stop = 1;
   return stop != 0;
 }

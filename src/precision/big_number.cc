@@ -49,7 +49,7 @@ void multiply_add(BigNumber& n, std::uint64_t factor, std::uint64_t addend) {
   if (carry != 0) n.limb[n.size++] = carry;
 }
 
-void multiply_by_power_of_five(BigNumber& n, long k) {
+void multiply_by_power_of_five(BigNumber& n, std::int64_t k) {
   constexpr std::uint64_t kFiveTo27 = 7450580596923828125ULL;  // the largest power of 5 below 2^64
   for (; k >= 27; k -= 27) multiply_add(n, kFiveTo27, 0);
   std::uint64_t rest = 1;
@@ -57,7 +57,7 @@ void multiply_by_power_of_five(BigNumber& n, long k) {
   if (rest != 1) multiply_add(n, rest, 0);
 }
 
-void shift_left(BigNumber& n, long bits) {
+void shift_left(BigNumber& n, std::int64_t bits) {
   if (n.size == 0 || bits == 0) return;
   const int limbs = static_cast<int>(bits / 64);
   const int rest = static_cast<int>(bits % 64);
@@ -75,25 +75,25 @@ void shift_left(BigNumber& n, long bits) {
   trim(n);
 }
 
-long bit_length(const BigNumber& n) {
+std::int64_t bit_length(const BigNumber& n) {
   if (n.size == 0) return 0;
   return 64L * n.size - __builtin_clzll(n.limb[n.size - 1]);
 }
 
-std::uint64_t bits_at(const BigNumber& n, long first) {
+std::uint64_t bits_at(const BigNumber& n, std::int64_t first) {
   if (first <= -64) return 0;
   if (first < 0) return bits_at(n, 0) << -first;
-  const long i = first / 64;
+  const std::int64_t i = first / 64;
   const int shift = static_cast<int>(first % 64);
   const std::uint64_t low = i < n.size ? n.limb[i] : 0;
   const std::uint64_t high = i + 1 < n.size ? n.limb[i + 1] : 0;
   return shift == 0 ? low : low >> shift | high << (64 - shift);
 }
 
-bool any_bit_below(const BigNumber& n, long end) {
+bool any_bit_below(const BigNumber& n, std::int64_t end) {
   if (end <= 0) return false;
-  const long whole = end / 64 < n.size ? end / 64 : n.size;
-  for (long i = 0; i < whole; ++i) {
+  const std::int64_t whole = end / 64 < n.size ? end / 64 : n.size;
+  for (std::int64_t i = 0; i < whole; ++i) {
     if (n.limb[i] != 0) return true;
   }
   const int rest = static_cast<int>(end % 64);
@@ -115,7 +115,7 @@ int compare(const BigNumber& a, const BigNumber& b) {
 // after it make up.
 std::uint64_t divide(BigNumber& n, const BigNumber& d) {
   if (compare(n, d) < 0) return 0;
-  const long first = bit_length(d) - 64;
+  const std::int64_t first = bit_length(d) - 64;
   const std::uint64_t top = bits_at(d, first);
   const u128 bits = static_cast<u128>(bits_at(n, first + 64)) << 64 | bits_at(n, first);
   std::uint64_t quotient = static_cast<std::uint64_t>(bits / (static_cast<u128>(top) + 1));

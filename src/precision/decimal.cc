@@ -21,13 +21,13 @@ namespace {
 // T, its first 11,600 digits, and T + u, u the unit of the 11,600th digit;
 // no boundary lies strictly between them, since one of at most 11,516 digits
 // at that size is a multiple of u. So the decimal rounds as T + u / 10 does.
-constexpr long kKeptDigits = 11600;
+constexpr std::int64_t kKeptDigits = 11600;
 
 // Decimal exponents of the first digit beyond which a value is infinite
 // (10^4933 is above the largest value) or zero (10^-4951 is below 2^-16446,
 // half the least subnormal).
-constexpr long kHighest = 4932;
-constexpr long kLowest = -4952;
+constexpr std::int64_t kHighest = 4932;
+constexpr std::int64_t kLowest = -4952;
 
 // 10^k for k = 0 to 27, each exact: 5^k is below 2^63.
 struct Tens {
@@ -55,7 +55,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The first `count` significant digits of [p, last) (skipping the point),
 // starting at the first digit other than 0, as a whole number.
-void read_digits(const char* p, const char* last, long count, BigNumber& n) {
+void read_digits(const char* p, const char* last, std::int64_t count, BigNumber& n) {
   precision::set(n, 0);
   while (p < last && (*p == '0' || *p == '.')) ++p;
   std::uint64_t chunk = 0;
@@ -82,9 +82,9 @@ struct extended::Decimal {
   bool negative = false;
   const char* digits = nullptr;
   const char* last = nullptr;
-  long length = 0;
+  std::int64_t length = 0;
   std::uint64_t whole = 0;
-  long exponent = 0;
+  std::int64_t exponent = 0;
 };
 
 namespace {
@@ -98,8 +98,8 @@ Decimal shape(const char* first, const char* last) {
   if (p < last && (*p == '+' || *p == '-')) d.negative = *p++ == '-';
   d.digits = p;
   d.last = last;
-  long after_point = 0;     // digits after the point
-  long significant = 0;     // digits from the first other than 0
+  std::int64_t after_point = 0;     // digits after the point
+  std::int64_t significant = 0;     // digits from the first other than 0
   std::uint64_t running = 0;
   bool point = false;
   for (; p < last; ++p) {
@@ -118,7 +118,7 @@ Decimal shape(const char* first, const char* last) {
       d.whole = running;
     }
   }
-  long written = 0;
+  std::int64_t written = 0;
   if (p < last && (*p == 'e' || *p == 'E')) {
     ++p;
     bool below = false;
@@ -144,7 +144,7 @@ extended extended::from_decimal(const char* first, const char* last) {
   const Decimal d = shape<Decimal>(first, last);
   if (d.length != 0 && d.length <= 19) {
     extended value;
-    const long e = d.exponent;
+    const std::int64_t e = d.exponent;
     if (e >= 0 && e <= 27) {
       value = extended(d.whole) * kTens.value[e];
     } else if (e < 0 && e >= -27) {
@@ -161,15 +161,24 @@ extended extended::from_decimal_by_whole_numbers(const char* first, const char* 
   return from_whole_numbers(shape<Decimal>(first, last));
 }
 
-extended extended::from_whole_numbers(const Decimal& d) {
+extended extended::from_decimal_to_odd(const char* first, const char* last) {
+  return from_whole_numbers(shape<Decimal>(first, last), true);
+}
+
+extended extended::from_whole_numbers(const Decimal& d, bool to_odd) {
   extended zero;
   zero.sign_exponent_ = d.negative ? 0x8000 : 0;
   if (d.length == 0) return zero;
-  const long leading = d.length - 1 + d.exponent;
+  const std::int64_t leading = d.length - 1 + d.exponent;
   if (leading > kHighest) return infinity(zero.sign_exponent_);
-  if (leading < kLowest) return zero;
+  if (leading < kLowest) {
+    if (!to_odd) return zero;
+    extended least = zero;
+    least.significand_ = 1;
+    return least;
+  }
   const bool negative = d.negative;
-  long exponent = d.exponent;
+  std::int64_t exponent = d.exponent;
   BigNumber n;
   if (d.length > kKeptDigits) {
     read_digits(d.digits, d.last, kKeptDigits, n);
@@ -181,18 +190,19 @@ extended extended::from_whole_numbers(const Decimal& d) {
   if (exponent >= 0) {
     // A whole number D x 5^e x 2^e: its top 128 bits, the rest as a sticky bit.
     precision::multiply_by_power_of_five(n, exponent);
-    const long size = precision::bit_length(n);
-    const u128 bits = static_cast<u128>(precision::bits_at(n, size - 64)) << 64 | precision::bits_at(n, size - 128) |
-                      precision::any_bit_below(n, size - 128);
+    const std::int64_t size = precision::bit_length(n);
+    u128 bits = static_cast<u128>(precision::bits_at(n, size - 64)) << 64 | precision::bits_at(n, size - 128) |
+                precision::any_bit_below(n, size - 128);
+    if (to_odd && static_cast<std::uint64_t>(bits) != 0) bits = (bits >> 64 | 1) << 64;
     return round(negative, static_cast<int>(size + exponent + 16382), bits);
   }
   // D / 5^k x 2^-k for k = -e: the quotient of D x 2^s by 5^k, s chosen to
   // make it 64 bits long, and its remainder for the rest.
-  const long k = -exponent;
+  const std::int64_t k = -exponent;
   BigNumber five;
   precision::set(five, 1);
   precision::multiply_by_power_of_five(five, k);
-  long s = precision::bit_length(five) - precision::bit_length(n) + 63;  // the quotient lies in [2^62, 2^64)
+  std::int64_t s = precision::bit_length(five) - precision::bit_length(n) + 63;  // the quotient lies in [2^62, 2^64)
   if (s >= 0) {
     precision::shift_left(n, s);
   } else {
@@ -210,6 +220,10 @@ extended extended::from_whole_numbers(const Decimal& d) {
     const int against_half = precision::compare(n, five);
     rest = against_half < 0 ? 1 : against_half == 0 ? kTop : kTop | 1;
   }
+  if (to_odd && rest != 0) {
+    quotient |= 1;
+    rest = 0;
+  }
   return round(negative, static_cast<int>(16446 - s - k), quotient, rest);
 }
 
@@ -217,11 +231,11 @@ namespace {
 
 // m x 2^q x 10^s rounded to a whole number, ties to even, or UINT64_MAX
 // where it is 2^64 or more.
-std::uint64_t scaled(std::uint64_t m, long q, long s) {
+std::uint64_t scaled(std::uint64_t m, std::int64_t q, std::int64_t s) {
   constexpr std::uint64_t kTooLarge = UINT64_MAX;
   BigNumber n;
   precision::set(n, m);
-  const long t = q + s;  // the power of two of m x 5^s x 2^t
+  const std::int64_t t = q + s;  // the power of two of m x 5^s x 2^t
   std::uint64_t whole = 0;
   bool above_half = false;
   bool half = false;
@@ -261,11 +275,11 @@ std::uint64_t scaled(std::uint64_t m, long q, long s) {
 // m x 2^q x 10^(count - 1 - x) rounded to a whole number gives the digits
 // when it has `count` of them; otherwise x was one off and is moved. A
 // rounding up to 10^count is 1 followed by zeros with the next exponent.
-long extended::decimal_digits(char* digits, int count) const {
+std::int64_t extended::decimal_digits(char* digits, int count) const {
   int biased = 0;
   const std::uint64_t m = normalised(*this, biased);
-  const long q = biased - 16446;  // the value is m x 2^q, m in [2^63, 2^64)
-  long x = ((q + 63) * 1233) >> 12;
+  const std::int64_t q = biased - 16446;  // the value is m x 2^q, m in [2^63, 2^64)
+  std::int64_t x = ((q + 63) * 1233) >> 12;
   std::uint64_t n = 0;
   for (;;) {
     n = scaled(m, q, count - 1 - x);

@@ -23,7 +23,7 @@ using extended = long double;
 
 #include <cstdint>
 
-static_assert(sizeof(long) == 8 && sizeof(long long) == 8, "a 64-bit (LP64) platform");
+static_assert(sizeof(long long) == 8, "64-bit whole numbers");
 
 // The operations are small: inlined where they are used, they cost a few
 // instructions on the common route.
@@ -81,14 +81,17 @@ class extended {
   explicit operator long double() const;
   // Toward zero; NaN and values beyond the range give the lowest value, as the
   // x87 unit's integer store does.
-  explicit operator long() const {
+  explicit operator long long() const {
     const int biased = sign_exponent_ & 0x7fff;
     if (biased < 16383) return 0;  // below 1 in magnitude, subnormals and zeros
-    if (biased >= 16383 + 63) return std::numeric_limits<long>::min();  // 2^63 and beyond, inf and NaN
+    if (biased >= 16383 + 63) return std::numeric_limits<long long>::min();  // 2^63 and beyond, inf and NaN
     const std::uint64_t magnitude = significand_ >> (16383 + 63 - biased);
-    return static_cast<long>(is_negative() ? std::uint64_t{0} - magnitude : magnitude);
+    return static_cast<long long>(is_negative() ? std::uint64_t{0} - magnitude : magnitude);
   }
-  explicit operator long long() const { return static_cast<long>(*this); }
+#if __SIZEOF_LONG__ == 8
+  // std::int64_t where that is long.
+  explicit operator long() const { return static_cast<long>(static_cast<long long>(*this)); }
+#endif
 
   // The sign changed, exactly.
   constexpr extended operator-() const {
@@ -158,6 +161,12 @@ class extended {
   // The same without the quick routes, through whole numbers only: for the
   // tests that compare the two.
   static extended from_decimal_by_whole_numbers(const char* first, const char* last);
+  // The decimal [first, last) rounded to odd: its first 64 bits, the last of
+  // them set where anything was left out (the least subnormal for a value
+  // that is not 0 but lies below it). A value so read and then narrowed to
+  // double or float rounds as the decimal read once into that type does: the
+  // reading of a C++ library without one of its own for the two types.
+  static extended from_decimal_to_odd(const char* first, const char* last);
 
   constexpr bool is_nan() const { return (sign_exponent_ & 0x7fff) == 0x7fff && significand_ << 1 != 0; }
   constexpr bool is_infinite() const { return (sign_exponent_ & 0x7fff) == 0x7fff && significand_ << 1 == 0; }
@@ -168,14 +177,14 @@ class extended {
   // For a finite non-zero value: its first `count` (1 to 17) significant
   // decimal digits, rounded to nearest even, into `digits` (at least count + 2
   // bytes, ended by '\0', no sign), and the decimal exponent of the first digit.
-  long decimal_digits(char* digits, int count) const;
+  std::int64_t decimal_digits(char* digits, int count) const;
 
  private:
   using u128 = unsigned __int128;
   static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
   struct Decimal;
-  static extended from_whole_numbers(const Decimal& d);
+  static extended from_whole_numbers(const Decimal& d, bool to_odd = false);
 
   static constexpr extended nan() {
     extended value;

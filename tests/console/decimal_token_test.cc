@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/stream_judge.h"
+
 #include "bits.h"
 #include "console/channel.h"
 #include "console/random_token.h"
@@ -263,6 +265,7 @@ TEST(LongTokens, RoundToTheSameSideOfEveryBoundaryAsTheirValue) {
 // Short tokens of every shape, arriving one character at a time so that no
 // read in place takes them: the bounded reading gives the stream's answer.
 TEST(LongTokens, ShortTokensReadAsTheStreamReadsThem) {
+  SKIP_WITHOUT_STREAM_JUDGE();
   std::uint64_t state = 0x2545f4914f6cdd1dULL;
   int numbers = 0;
   for (int i = 0; i < 20000; ++i) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/stream_judge.h"
+
 #include "console/random_token.h"
 #include "console/extended_input.h"
 #include "console/read_in_place.h"
@@ -68,6 +70,7 @@ bool check_extended_in_place(const std::string& text) { return check_in_place<ex
 }  // namespace
 
 TEST(ReadInPlace, TrickyTokensAgreeWithExtraction) {
+  SKIP_WITHOUT_STREAM_JUDGE();
   const char* const tokens[] = {
       "0 ", "-0 ", "+0 ", "007 ", "12.5 ", "-12.5\n", "+.5 ", ".5 ", "5. ", "1.e5 ", "1e5 ", "1E+5 ", "1e-5 ",
       "1.5.3 ", "1e5e ", "1e5.3 ", "0x1A ", "12abc ", "1e ", "1e+ ", "1e- ", "e5 ", ". ", "+ ", "- ", "-. ",
@@ -101,6 +104,7 @@ TEST(ReadInPlace, TrickyTokensAgreeWithExtraction) {
 }
 
 TEST(ReadInPlace, RandomTokensAgreeWithExtraction) {
+  SKIP_WITHOUT_STREAM_JUDGE();
   std::uint64_t state = 0x9e3779b97f4a7c15ULL;
   int read[4] = {};
   for (int i = 0; i < 100000; ++i) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/stream_judge.h"
+
 #include "console/random_token.h"
 #include "console/console.h"
 
@@ -109,6 +111,7 @@ std::string reference_read(Kind kind, std::istream& in, std::string& written, bo
 }  // namespace
 
 TEST(StreamSource, DialoguesAgreeWithExtractionWhereverTheInputIsCut) {
+  SKIP_WITHOUT_STREAM_JUDGE();
   std::uint64_t state = 0x2545f4914f6cdd1dULL;
   for (int round = 0; round < 400; ++round) {
     std::string input;

@@ -21,7 +21,11 @@ __attribute__((noinline)) void* operator new(std::size_t size) {
   while (size > seen && !largest_request.compare_exchange_weak(seen, size)) {
   }
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+#if defined(__cpp_exceptions)
   throw std::bad_alloc();
+#else
+  std::abort();
+#endif
 }
 __attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
 __attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }

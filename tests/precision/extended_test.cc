@@ -15,14 +15,19 @@
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 
 #include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "extended_cases.h"
+#include "random.h"
 #include "mpfr_judge.h"
 
 namespace {
@@ -130,6 +135,53 @@ TEST(Extended, LongDecimalsRoundByEveryDigit) {
     const extended value = extended::from_decimal(texts[i].c_str());
     EXPECT_EQ(value.encoding().significand, want[i]) << i;
     EXPECT_EQ(hex(value.encoding()), hex(judge::from_decimal(texts[i].c_str()))) << i;
+  }
+}
+
+// Rounded to odd, then narrowed, a decimal reads as the C library reads it
+// into double and float at once. Exact midpoints between two neighbours, and
+// the decimals just above and below them, are where a read that rounds to
+// nearest twice (64 bits, then 53 or 24) goes wrong; subnormals, the edges of
+// the range and values far below it besides.
+TEST(Extended, DecimalsRoundedToOddNarrowAsReadOnce) {
+  std::vector<std::string> texts = {"0", "0.1", "1e23", "8.5e-324", "2.4703282292062328e-324",
+                                    "2.4703282292062327e-324", "1e-320", "1.7976931348623158e308",
+                                    "7.006492321624086e-46", "7.006492321624085e-46", "3.4028235e38", "1e-5000",
+                                    "9007199254740993", "9007199254740993.0000000000000000001", "16777217"};
+  Random random{0x9e3779b97f4a7c15};
+  char text[1200];
+  for (int i = 0; i < 3000; ++i) {
+    // Two neighbours of a double of random bits, or of a float's, and their midpoint.
+    const std::uint64_t bits = random.next();
+    double low = 0;
+    double high = 0;
+    if (i % 2 == 0) {
+      std::uint64_t b = bits & 0x7fdfffffffffffffULL;
+      std::memcpy(&low, &b, sizeof low);
+      high = std::nextafter(low, std::numeric_limits<double>::infinity());
+    } else {
+      std::uint32_t b = static_cast<std::uint32_t>(bits) & 0x7effffffU;
+      float f;
+      std::memcpy(&f, &b, sizeof f);
+      low = f;
+      high = std::nextafter(f, std::numeric_limits<float>::infinity());
+    }
+    const long double middle = (static_cast<long double>(low) + high) / 2;
+    std::snprintf(text, sizeof text, "%.1100Le", middle);  // every digit of it
+    std::string exact = text;
+    std::string mantissa = exact.substr(0, exact.find('e'));
+    std::string exponent = exact.substr(exact.find('e'));
+    while (mantissa.back() == '0') mantissa.pop_back();
+    texts.push_back(mantissa + exponent);
+    texts.push_back(mantissa + "000001" + exponent);
+    texts.push_back(mantissa.substr(0, 30) + exponent);  // below the midpoint
+    std::snprintf(text, sizeof text, "%.17g", low);
+    texts.push_back(text);
+  }
+  for (const std::string& t : texts) {
+    const extended odd = extended::from_decimal_to_odd(t.data(), t.data() + t.size());
+    EXPECT_EQ(static_cast<double>(odd), std::strtod(t.c_str(), nullptr)) << t;
+    EXPECT_EQ(static_cast<float>(odd), std::strtof(t.c_str(), nullptr)) << t;
   }
 }
 
