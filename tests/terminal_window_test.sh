@@ -83,9 +83,10 @@ enter() {
   tm send-keys -t "$1" Enter
 }
 
-# The rows of session $1 from the first line that is $2 on, once as shown and
-# once with wrapped rows joined: the same when none of them was wrapped.
-rows_from() { tm capture-pane -p "${@:3}" -t "$1" | sed 's/ *$//' | awk -v first="$2" '$0 == first { on = 1 } on && NF'; }
+# The rows of session $1 from the first line that is $2 on (all of them when
+# $2 is empty), once as shown and once with wrapped rows joined: the same
+# when none of them was wrapped.
+rows_from() { tm capture-pane -p "${@:3}" -t "$1" | sed 's/ *$//' | awk -v first="$2" 'first == "" || $0 == first { on = 1 } on && NF'; }
 expect_unwrapped_from() {
   [ "$(rows_from "$1" "$2")" = "$(rows_from "$1" "$2" -J)" ] || fail "$3: a row of the menu is broken across rows" "$1"
 }
@@ -254,8 +255,8 @@ Computation interrupted
 $two_column_menu" \
   "item 11: its second question kept above the message"
 tm pipe-pane -o -t "$s" "grep -a -o 'Computing\\.\\.\\. [0-9]*%' >>'$work/$s.notes'"
-enter "$s" "15 3 3000 0 0 3000"
-wait_for "$s" "[ -s '$work/$s.notes' ]" "the product of orders 3000 x 0 and 0 x 3000: its note"
+enter "$s" "15 3 20000 0 0 6000"
+wait_for "$s" "[ -s '$work/$s.notes' ]" "the product of orders 20000 x 0 and 0 x 6000: its note"
 tm send-keys -t "$s" C-c
 wait_for "$s" "screen '$s' | grep -qx 'Computation interrupted'" "the product: Ctrl-C stops it, the message on its own line"
 tm pipe-pane -t "$s"

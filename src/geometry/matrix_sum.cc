@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "geometry/geometry.h"
 #include "geometry/matrix_io.h"
+#include "kernel/work.h"
 #include "precision/extended.h"
 
 namespace {
@@ -34,8 +35,12 @@ void element_by_element(const Texts& texts) {
   console::write_line(texts.prompt_b);
   if (!read_elements(count, b)) return;
   if (count == 0) return;
+  // The rows done are published, and a stop asked for ends the writing
+  // between rows (kernel/work.h).
   long long at = 0;
+  work::begin(r1);
   for (int i = 0; i < r1; ++i) {
+    if (work::advance(i)) return;
     for (int j = 0; j < c1; ++j, ++at) {
       const extended x = a[at];
       write_entry(static_cast<double>(texts.subtract ? x - b[at] : x + b[at]));
