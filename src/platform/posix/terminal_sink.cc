@@ -2,22 +2,12 @@
 
 #include <sys/ioctl.h>
 
-#include "console/progress_note.h"
-#include "kernel/work.h"
-
 namespace platform {
-
-namespace {
-
-// The question kept for redrawing: its last part where it is longer.
-constexpr std::size_t kQuestionRoom = 1 << 14;
-
-}  // namespace
 
 TerminalSink::TerminalSink(int fd, char* buffer, std::size_t size, std::string clear)
     : FdSink(fd, buffer, size), clear_(std::move(clear)), fd_(fd) {}
 
-int TerminalSink::columns() const {
+int TerminalSink::width() const {
   winsize size{};
   if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
   return 80;
@@ -25,106 +15,49 @@ int TerminalSink::columns() const {
 
 console::Window TerminalSink::window() const {
   winsize size{};
-  if (ioctl(fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return console::Window{};
-  console::Window window;
-  window.columns = size.ws_col;
-  window.rows = size.ws_row;
-  window.cursor_row = row_ < window.rows ? row_ : window.rows - 1;
-  return window;
+  if (ioctl(fd_, TIOCGWINSZ, &size) != 0) return console::Window{};
+  return track_.window(size.ws_col, size.ws_row);
 }
 
 void TerminalSink::cleared() {
-  question_.clear();
-  layout_ = nullptr;
   // Where nothing was cleared the rows are counted from here all the same:
   // what follows scrolls what came before, and the menu is fitted so that
   // the next dialogue's answer stays in view beneath it as on a cleared
   // screen. The cursor stays where it was on its row.
-  row_ = 0;
-  if (clear_.empty()) return;
-  column_ = 0;
+  track_.cleared();
+  if (!clear_.empty()) track_.home();
 }
 
-void TerminalSink::line_read(const std::string& echo) {
-  count(echo.data(), echo.size());
-  question_.clear();
-  layout_ = nullptr;
-}
+void TerminalSink::line_read(const std::string& echo) { track_.line_read(echo); }
 
 void TerminalSink::fit_question(console::Layout layout) {
   flush();
-  layout_ = layout;
-  layout_start_ = question_.size();
+  track_.fit_question(layout);
 }
 
 void TerminalSink::end_open_line() {
   flush();
-  if (column_ != 0) write("\n", 1);
+  if (track_.column() != 0) write("\n", 1);
 }
 
 void TerminalSink::redraw_question() {
   flush();
   if (!clear_.empty()) {
     FdSink::send(clear_.data(), clear_.size());
-    row_ = 0;
-    column_ = 0;
+    track_.home();
   } else {
     FdSink::send("\n", 1);
-    count("\n", 1);
+    track_.count("\n", 1);
   }
-  if (layout_ != nullptr) question_.resize(layout_start_);
-  FdSink::send(question_.data(), question_.size());
-  count(question_.data(), question_.size());
-  if (layout_ != nullptr) {
-    // Beneath what came before it, laid out for the window as it is now.
-    const std::string_view text = layout_(window(), true);
-    FdSink::send(text.data(), text.size());
-    count(text.data(), text.size());
-    question_.append(text.data(), text.size());
-  }
+  track_.redraw_question();
 }
 
 std::size_t TerminalSink::part_to_send(const char* data, std::size_t size) const {
-  for (std::size_t n = size; n > 0; --n) {
-    if (data[n - 1] == '\n') return n;
-  }
-  return size;
+  return console::ScreenTrack::through_last_line_end(data, size);
 }
 
-void TerminalSink::count(const char* data, std::size_t size) {
-  const int width = columns();
-  for (std::size_t i = 0; i < size; ++i) {
-    const unsigned char c = static_cast<unsigned char>(data[i]);
-    if (c == '\n') {
-      ++row_;
-      column_ = 0;
-    } else if (c == '\r') {
-      column_ = 0;
-    } else if (c == '\b') {
-      if (column_ > 0) --column_;
-    } else if (c >= 0x20 && c != 0x7f) {
-      // A full row wraps at the next character, not at its own.
-      if (column_ >= width) {
-        ++row_;
-        column_ = 0;
-      }
-      ++column_;
-    }
-  }
-}
+void TerminalSink::send(const char* data, std::size_t size) { track_.send(data, size); }
 
-void TerminalSink::send(const char* data, std::size_t size) {
-  console::before_output();
-  if (work::stop) return;  // an abandoned operation's output
-  count(data, size);
-  question_.append(data, size);
-  if (question_.size() > kQuestionRoom) {
-    const std::size_t dropped = question_.size() - kQuestionRoom;
-    question_.erase(0, dropped);
-    layout_start_ = layout_start_ > dropped ? layout_start_ - dropped : 0;
-  }
-  FdSink::send(data, size);
-  console::after_output(size > 0 && data[size - 1] == '\n');
-}
+void TerminalSink::show(const char* data, std::size_t size) { FdSink::send(data, size); }
 
 }  // namespace platform

@@ -5,25 +5,24 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/screen_track.h"
 #include "platform/posix/descriptors.h"
 
 namespace platform {
 
 // Standard output at a terminal: what FdSink does, and besides it keeps track
-// of the screen. It counts the rows written since the screen was cleared
-// (the cursor's row) and keeps the question being answered (what was sent
-// since the last line was read), so that the line editor can draw it again;
-// it erases the progress note before it writes; and while a stop is asked for
-// (kernel/work.h) it drops what it is given, the output of an operation that
-// is being abandoned.
-class TerminalSink : public FdSink {
+// of the screen (console::ScreenTrack), each byte from 0x20 on but 0x7f a
+// cell, so that the line editor can draw the question again.
+class TerminalSink : public FdSink, private console::Screen {
  public:
   // Writes to fd through the `size` bytes at `buffer`; `clear` is what
   // clears the screen (empty: the terminal cannot).
   TerminalSink(int fd, char* buffer, std::size_t size, std::string clear);
 
   // The window's size now, with the cursor's row.
-  console::Window window() const;
+  console::Window window() const override;
+  // The window's width, at least 1.
+  int width() const override;
   // The screen has been cleared.
   void cleared();
   // A line has been read: a new question starts. `echo` is the line as the
@@ -46,18 +45,11 @@ class TerminalSink : public FdSink {
   std::size_t part_to_send(const char* data, std::size_t size) const override;
 
  private:
-  // Moves the counted cursor over the `size` bytes at `data`.
-  void count(const char* data, std::size_t size);
-  int columns() const;
+  void show(const char* data, std::size_t size) override;
 
   std::string clear_;
-  std::string question_;
-  // Where in question_ the text of layout_ starts (none: null).
-  console::Layout layout_ = nullptr;
-  std::size_t layout_start_ = 0;
-  int row_ = 0;
-  int column_ = 0;
   int fd_;
+  console::ScreenTrack track_{*this, console::ScreenTrack::Cells::kBytes};
 };
 
 }  // namespace platform

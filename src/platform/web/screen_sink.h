@@ -5,29 +5,26 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/screen_track.h"
 #include "platform/posix/descriptors.h"
 
 namespace platform {
 
 // Standard output at the page's terminal: what FdSink does, and besides it
-// keeps track of the screen. It counts the rows and the column the cursor
-// has reached since the screen was cleared, and keeps the question being
-// answered (what was sent since the last line was read), so that the line
-// editor can draw it again; it erases the progress note before it writes;
-// and while a stop is asked for (kernel/work.h) it drops what it is given,
-// the output of an operation that is being abandoned.
-class ScreenSink : public FdSink {
+// keeps track of the screen (console::ScreenTrack), a UTF-8 sequence a cell,
+// so that the line editor can draw the question again.
+class ScreenSink : public FdSink, private console::Screen {
  public:
   // Writes to `fd` (standard output) through the `size` bytes at `buffer`.
   ScreenSink(char* buffer, std::size_t size, int fd = 1);
 
   // The window's size now, with the cursor's row.
-  console::Window window() const;
+  console::Window window() const override;
   // The window's width, at least 1.
-  int width() const;
+  int width() const override;
   // The column the cursor stands in: from 0 to width(), width() when the row
   // is full and the next character starts the next one.
-  int column() const { return column_; }
+  int column() const { return track_.column(); }
   // The screen has been cleared.
   void cleared();
   // The text written next, up to the next line read, is `layout`'s: it is
@@ -51,14 +48,9 @@ class ScreenSink : public FdSink {
   std::size_t part_to_send(const char* data, std::size_t size) const override;
 
  private:
-  void count(const char* data, std::size_t size);
+  void show(const char* data, std::size_t size) override;
 
-  std::string question_;
-  // Where in question_ the text of layout_ starts (none: null).
-  console::Layout layout_ = nullptr;
-  std::size_t layout_start_ = 0;
-  int row_ = 0;
-  int column_ = 0;
+  console::ScreenTrack track_{*this, console::ScreenTrack::Cells::kUtf8};
 };
 
 }  // namespace platform
