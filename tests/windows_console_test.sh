@@ -16,6 +16,8 @@ test_name="the Windows console test"
 work_prefix=scicalc-windows-console
 # shellcheck source=tests/tmux_pane.sh
 . "$(dirname "$0")/tmux_pane.sh"
+# shellcheck source=tests/menu_screens.sh
+. "$(dirname "$0")/menu_screens.sh"
 wine_run=$(cd "$(dirname "$0")/.." && pwd)/scripts/wine-run
 
 # Generous: Wine starts slowly on a busy machine.
@@ -32,109 +34,6 @@ start_program() {
   command+="env -u PRINTF_EXPONENT_DIGITS WINE_RUN_OWN_STDERR=1 '$wine_run' '$binary' $handles; echo \"exit=\$?\"; exec sleep 600"
   new_pane "$name" "$width" "$height" "$command"
 }
-
-fail() {
-  echo "FAILED: $1" >&2
-  echo "--- screen of $2:" >&2
-  screen "$2" | cat -n >&2
-  exit 1
-}
-
-# Waits until the screen of session $1 is exactly $2; $3 names the step.
-expect_screen() {
-  local deadline=$((SECONDS + timeout_seconds))
-  until [ "$(screen "$1")" = "$2" ]; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "--- expected screen:" >&2
-      printf '%s\n' "$2" | cat -n >&2
-      fail "$3" "$1"
-    fi
-    sleep 0.1
-  done
-}
-
-# Waits until the screen of session $1 ends with the lines $2.
-expect_bottom() {
-  local lines
-  lines=$(printf '%s\n' "$2" | wc -l)
-  local deadline=$((SECONDS + timeout_seconds))
-  until [ "$(screen "$1" | tail -n "$lines")" = "$2" ]; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "--- expected at the bottom:" >&2
-      printf '%s\n' "$2" | cat -n >&2
-      fail "$3" "$1"
-    fi
-    sleep 0.1
-  done
-}
-
-# Waits until a line of the screen of session $1 matches the extended regular
-# expression $2 as a whole, for at most $4 seconds (default: the timeout).
-expect_match() {
-  local deadline=$((SECONDS + ${4:-$timeout_seconds}))
-  until screen "$1" | grep -qxE -- "$2"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$3: no line matching \"$2\"" "$1"
-    sleep 0.1
-  done
-}
-
-expect_absent() {
-  if screen "$1" | grep -qF -- "$2"; then fail "$3: \"$2\" is on the screen" "$1"; fi
-}
-
-type_text() { tm send-keys -t "$1" -l -- "$2"; }
-press() {
-  local session=$1
-  shift
-  tm send-keys -t "$session" "$@"
-}
-enter() {
-  type_text "$1" "$2"
-  tm send-keys -t "$1" Enter
-}
-
-prompt='                    ENTER THE OPERATION TO BE PERFORMED'
-farewell='                THANKS FOR USING CALCULATOR'
-two_column_menu="
-OPERATIONS THAT CAN BE PERFORMED
-1.HELP                      11.Higher power of any no.
-2.Standard calculations     12.Conversion of c-digits
-3.Logarithmic               13.Conversion of units
-4.Exponential               14.Physical constants
-5.Factorial                 15.Operation on Matrices
-6.Trigonometric             16.Conversion of coordinates
-7.Inverse trigonometric     17.Operations on vectors
-8.Integration               18.Operations on complex numbers
-9.Differentiation           19.Square root
-10.Quadratic equations      20.Equation of plane
-21.Enter -1 to close the calculator
-$prompt"
-full_menu="
-OPERATIONS THAT CAN BE PERFORMED
-
-1.HELP
-2.Standard calculations
-3.Logarithmic
-4.Exponential
-5.Factorial
-6.Trigonometric
-7.Inverse trigonometric
-8.Integration
-9.Differentiation
-10.Quadratic equations
-11.Higher power of any no.
-12.Conversion of c-digits
-13.Conversion of units
-14.Physical constants
-15.Operation on Matrices
-16.Conversion of coordinates
-17.Operations on vectors
-18.Operations on complex numbers
-19.Square root
-20.Equation of plane
-
-21.Enter -1 to close the calculator
-$prompt"
 
 # The menu fitted to the window: at 80 x 24 the answer stays in view above
 # the menu in two columns; in a window of 100 x 50 the full menu comes
