@@ -1,5 +1,5 @@
 # The calculator's menu and its other fixed texts as the terminal tests see
-# them on a screen, sourced by each test that looks for them.
+# them on a screen; tmux_pane.sh sources it.
 
 prompt='                    ENTER THE OPERATION TO BE PERFORMED'
 farewell='                THANKS FOR USING CALCULATOR'

@@ -17,19 +17,13 @@ test_name="the terminal screen test"
 work_prefix=scicalc-screen
 # shellcheck source=tests/tmux_pane.sh
 . "$(dirname "$0")/tmux_pane.sh"
-# shellcheck source=tests/menu_screens.sh
-. "$(dirname "$0")/menu_screens.sh"
 
 # Generous: the machine may be busy with other builds and tests.
 timeout_seconds=60
 
 # Starts the calculator in a new session named $1 of $2 columns by $3 rows,
 # with the environment settings that follow, as start_watched does.
-start_calculator() {
-  local name=$1 width=$2 height=$3
-  shift 3
-  start_watched "$name" "$width" "$height" "$(program_command "$@")"
-}
+start_calculator() { start_watched "$1" "$2" "$3" "$(program_command "${@:4}")"; }
 
 # The lines of the screen of session $1 from the one that is $2 on.
 screen_from() { screen "$1" | awk -v first="$2" '$0 == first { on = 1 } on'; }

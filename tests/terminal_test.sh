@@ -17,8 +17,6 @@ test_name="the terminal test"
 work_prefix=scicalc-terminal
 # shellcheck source=tests/tmux_pane.sh
 . "$(dirname "$0")/tmux_pane.sh"
-# shellcheck source=tests/menu_screens.sh
-. "$(dirname "$0")/menu_screens.sh"
 # Every run has an empty directory of its own as its home and working directory.
 home=$work/home
 mkdir "$home"
@@ -293,7 +291,7 @@ screen "$s" | grep -x -A1 -- 25 | grep -qx "Wrong choice" || fail "a choice the 
 ready "$s"
 # The same choice again, an empty and a blank line and item 19: all typed
 # while the editor waits, as one burst.
-tm send-keys -t "$s" 2 5 Enter Enter Space Space Enter 1 9 Enter
+press "$s" 2 5 Enter Enter Space Space Enter 1 9 Enter
 expect_screen "$s" "Enter the number" "the square-root prompt after the burst"
 ready "$s"
 press "$s" Up

@@ -18,17 +18,13 @@ test_name="the terminal window test"
 work_prefix=scicalc-window
 # shellcheck source=tests/tmux_pane.sh
 . "$(dirname "$0")/tmux_pane.sh"
-# shellcheck source=tests/menu_screens.sh
-. "$(dirname "$0")/menu_screens.sh"
 
 timeout_seconds=60
 
 # Starts the calculator in a new session named $1 of $2 columns by $3 rows;
 # its exit status is shown beneath it when it ends, and the pane stays open.
 start_calculator() {
-  local name=$1 width=$2 height=$3
-  shift 3
-  new_pane "$name" "$width" "$height" "set -m; $(program_command "$@"); echo \"exit=\$?\"; read reply; fg; echo \"exit=\$?\"; exec sleep 600"
+  new_pane "$1" "$2" "$3" "set -m; $(program_command "${@:4}"); echo \"exit=\$?\"; read reply; fg; echo \"exit=\$?\"; exec sleep 600"
 }
 
 # Waits until the shell command $2 succeeds; $3 names the step, on session $1.

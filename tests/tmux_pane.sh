@@ -1,6 +1,7 @@
 # What the terminal tests share, sourced by each: the program to run, a
-# private tmux server, panes of a fixed size and their visible screens, and
-# the steps that type at a pane and wait for what it shows.
+# private tmux server, panes of a fixed size and their visible screens, the
+# steps that type at a pane and wait for what it shows, and the menu's texts
+# (menu_screens.sh).
 #
 # Before sourcing, set test_name (for messages) and work_prefix (for the
 # temporary directory); the script's first argument is the program. Each
@@ -26,6 +27,9 @@ if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux is not installed: skipping $test_name"
   exit 77
 fi
+
+# shellcheck source=tests/menu_screens.sh
+. "$(dirname "${BASH_SOURCE[0]}")/menu_screens.sh"
 
 # A private server on its own socket, no configuration file, and no link to a
 # tmux session this test may itself be running in.
@@ -89,12 +93,17 @@ fail() {
   exit 1
 }
 
-# Waits until the screen of session $1 is exactly $2; $3 names the step.
-expect_screen() {
+# Waits until the screen of session $1 is exactly $2 (expect_screen), or ends
+# with the lines $2 (expect_bottom); $3 names the step.
+expect_screen() { expect_rows "$1" "$2" "$3" +1 "expected screen"; }
+expect_bottom() { expect_rows "$1" "$2" "$3" "$(printf '%s\n' "$2" | wc -l)" "expected at the bottom"; }
+# The same for the screen's last $4 lines (+1: all of them); on failure the
+# expected lines are shown under the heading $5.
+expect_rows() {
   local deadline=$((SECONDS + timeout_seconds))
-  until [ "$(screen "$1")" = "$2" ]; do
+  until [ "$(screen "$1" | tail -n "$4")" = "$2" ]; do
     if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "--- expected screen:" >&2
+      echo "--- $5:" >&2
       printf '%s\n' "$2" | cat -n >&2
       fail "$3" "$1"
     fi
@@ -102,35 +111,16 @@ expect_screen() {
   done
 }
 
-# Waits until the screen of session $1 ends with the lines $2.
-expect_bottom() {
-  local lines deadline=$((SECONDS + timeout_seconds))
-  lines=$(printf '%s\n' "$2" | wc -l)
-  until [ "$(screen "$1" | tail -n "$lines")" = "$2" ]; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "--- expected at the bottom:" >&2
-      printf '%s\n' "$2" | cat -n >&2
-      fail "$3" "$1"
-    fi
-    sleep 0.1
-  done
-}
-
-# Waits until a line of the screen of session $1 is exactly $2.
-expect_line() {
+# Waits until a line of the screen of session $1 is exactly the text $2
+# (expect_line), or matches the extended regular expression $2 as a whole
+# (expect_match); $3 names the step.
+expect_line() { expect_line_by -F "$1" "$2" "${3:-}" "no line \"$2\" on the screen"; }
+expect_match() { expect_line_by -E "$1" "$2" "${3:-}" "no line matching \"$2\""; }
+# The same with grep's option $1 for the kind of $3; $5 says what is missing.
+expect_line_by() {
   local deadline=$((SECONDS + timeout_seconds))
-  until screen "$1" | grep -qxF -- "$2"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$3: no line \"$2\" on the screen" "$1"
-    sleep 0.1
-  done
-}
-
-# Waits until a line of the screen of session $1 matches the extended regular
-# expression $2 as a whole.
-expect_match() {
-  local deadline=$((SECONDS + timeout_seconds))
-  until screen "$1" | grep -qxE -- "$2"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$3: no line matching \"$2\"" "$1"
+  until screen "$2" | grep -qx "$1" -- "$3"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$4: $5" "$2"
     sleep 0.1
   done
 }

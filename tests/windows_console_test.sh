@@ -16,8 +16,6 @@ test_name="the Windows console test"
 work_prefix=scicalc-windows-console
 # shellcheck source=tests/tmux_pane.sh
 . "$(dirname "$0")/tmux_pane.sh"
-# shellcheck source=tests/menu_screens.sh
-. "$(dirname "$0")/menu_screens.sh"
 wine_run=$(cd "$(dirname "$0")/.." && pwd)/scripts/wine-run
 
 # Generous: Wine starts slowly on a busy machine.
