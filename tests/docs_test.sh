@@ -27,6 +27,8 @@ work_prefix=scicalc-docs
 source_dir=$(cd "${2:?usage: docs_test.sh PATH-TO-SCICALC SOURCE-DIRECTORY}" && pwd)
 timeout_seconds=60
 
+# Unlike tmux_pane.sh's fail, this one counts the failure and the test goes
+# on with the next block.
 failures=0
 fail() {
   echo "FAILED: $*" >&2
@@ -65,7 +67,7 @@ blocks() {
 check_session() {
   local size=$1 answers=$2 expected=$3 where=$4 name=session$RANDOM
   local width=${size%x*} height=${size#*x}
-  new_pane "$name" "$width" "$height" "env -u PRINTF_EXPONENT_DIGITS ${SCICALC_RUNNER:-} '$binary'; exec sleep 600"
+  new_pane "$name" "$width" "$height" "$(program_command); exec sleep 600"
   # Each answer once the calculator waits for one: the screen has settled.
   local answer previous="" current stable
   IFS='|' read -r -a answers <<<"$answers"
@@ -79,8 +81,7 @@ check_session() {
       if [ -n "$current" ] && [ "$current" = "$previous" ]; then stable=$((stable + 1)); else stable=0; fi
       previous=$current
     done
-    tm send-keys -t "$name" -l "$answer"
-    tm send-keys -t "$name" Enter
+    enter "$name" "$answer"
     previous=""
   done
   local deadline=$((SECONDS + timeout_seconds))

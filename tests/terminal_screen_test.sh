@@ -22,155 +22,20 @@ work_prefix=scicalc-screen
 timeout_seconds=60
 
 # Starts the calculator in a new session named $1 of $2 columns by $3 rows,
-# with the environment settings that follow. After the program ends its exit
-# status is shown beneath it, and the pane stays open to be read. The
-# terminal's settings are kept from before and after the run.
-start_calculator() {
-  local name=$1 width=$2 height=$3
-  shift 3
-  # Job control puts the program in a process group of its own, as a shell
-  # at a terminal does, so Ctrl-C reaches the program and not this shell.
-  local command="set -m; trap 'echo interrupted' INT; stty -g >'$work/$name.before'; "
-  command+="env -u PRINTF_EXPONENT_DIGITS $* ${SCICALC_RUNNER:-} '$binary'; echo \"exit=\$?\"; "
-  command+="stty -g >'$work/$name.after'; exec sleep 600"
-  new_pane "$name" "$width" "$height" "$command"
-}
-
-fail() {
-  echo "FAILED: $1" >&2
-  echo "--- screen of $2:" >&2
-  screen "$2" | cat -n >&2
-  exit 1
-}
-
-# Waits until the screen of session $1 is exactly $2; $3 names the step.
-expect_screen() {
-  local session=$1 expected=$2 step=$3
-  local deadline=$((SECONDS + timeout_seconds))
-  until [ "$(screen "$session")" = "$expected" ]; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "--- expected screen:" >&2
-      printf '%s\n' "$expected" | cat -n >&2
-      fail "$step" "$session"
-    fi
-    sleep 0.1
-  done
-}
-
-# Waits until the screen of session $1 ends with the lines $2.
-expect_bottom() {
-  local session=$1 expected=$2 step=$3 lines
-  lines=$(printf '%s\n' "$expected" | wc -l)
-  local deadline=$((SECONDS + timeout_seconds))
-  until [ "$(screen "$session" | tail -n "$lines")" = "$expected" ]; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "--- expected at the bottom:" >&2
-      printf '%s\n' "$expected" | cat -n >&2
-      fail "$step" "$session"
-    fi
-    sleep 0.1
-  done
-}
-
-# Waits until a line of the screen of session $1 matches the extended regular
-# expression $2 as a whole.
-expect_match() {
-  local deadline=$((SECONDS + timeout_seconds))
-  until screen "$1" | grep -qxE -- "$2"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$3: no line matching \"$2\"" "$1"
-    sleep 0.1
-  done
-}
-
-# Fails when a line of the screen of session $1 holds the fixed text $2.
-expect_absent() {
-  if screen "$1" | grep -qF -- "$2"; then fail "$3: \"$2\" is on the screen" "$1"; fi
-}
+# with the environment settings that follow, as start_watched does.
+start_calculator() { start_watched "$1" "$2" "$3" "$(program_command "${@:4}")"; }
 
 # The lines of the screen of session $1 from the one that is $2 on.
 screen_from() { screen "$1" | awk -v first="$2" '$0 == first { on = 1 } on'; }
-
-type_text() { tm send-keys -t "$1" -l -- "$2"; }
-press() {
-  local session=$1
-  shift
-  tm send-keys -t "$session" "$@"
-}
-# Types $2 and Enter.
-enter() {
-  type_text "$1" "$2"
-  tm send-keys -t "$1" Enter
-}
-
-expect_settings_kept() {
-  local deadline=$((SECONDS + timeout_seconds))
-  while [ ! -s "$work/$1.after" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$2: the run did not end" "$1"
-    sleep 0.1
-  done
-  cmp -s "$work/$1.before" "$work/$1.after" || fail "$2: the terminal's settings changed" "$1"
-}
-
-prompt='                    ENTER THE OPERATION TO BE PERFORMED'
-farewell='                THANKS FOR USING CALCULATOR'
-full_menu_tail="18.Operations on complex numbers
-19.Square root
-20.Equation of plane
-
-21.Enter -1 to close the calculator
-$prompt"
-two_column_menu="
-OPERATIONS THAT CAN BE PERFORMED
-1.HELP                      11.Higher power of any no.
-2.Standard calculations     12.Conversion of c-digits
-3.Logarithmic               13.Conversion of units
-4.Exponential               14.Physical constants
-5.Factorial                 15.Operation on Matrices
-6.Trigonometric             16.Conversion of coordinates
-7.Inverse trigonometric     17.Operations on vectors
-8.Integration               18.Operations on complex numbers
-9.Differentiation           19.Square root
-10.Quadratic equations      20.Equation of plane
-21.Enter -1 to close the calculator
-$prompt"
-standard_rows='1.Addition
-2.Subtraction
-3.Multiplication
-4.Division
-5.Permutation
-6.Combination
-Enter the operation to be performed'
 
 # The menu written after the dialogue $3 in a window $2 rows high: in two
 # columns at 24 rows, as always in a window with room for it. The dialogue's
 # last line was ended, unless $4 is "open".
 menu_after() {
-  local end=$'\n'
+  local end=$'\n' menu=$full_menu
   [ "${4:-}" = open ] && end=""
-  if [ "$2" -lt 30 ]; then
-    printf '%s%s%s' "$3" "$end" "$two_column_menu"
-  else
-    printf '%s%s\n%s' "$3" "$end" "OPERATIONS THAT CAN BE PERFORMED
-
-1.HELP
-2.Standard calculations
-3.Logarithmic
-4.Exponential
-5.Factorial
-6.Trigonometric
-7.Inverse trigonometric
-8.Integration
-9.Differentiation
-10.Quadratic equations
-11.Higher power of any no.
-12.Conversion of c-digits
-13.Conversion of units
-14.Physical constants
-15.Operation on Matrices
-16.Conversion of coordinates
-17.Operations on vectors
-$full_menu_tail"
-  fi
+  [ "$2" -lt 30 ] && menu=$two_column_menu
+  printf '%s%s%s' "$3" "$end" "$menu"
 }
 
 for size in 80x24 100x50; do

@@ -26,49 +26,19 @@ height=50
 timeout_seconds=20
 
 # The shell command that runs the calculator with the environment settings
-# given ($*), in the home directory and without PRINTF_EXPONENT_DIGITS.
-calculator_command() {
-  echo "cd '$home' && HOME='$home' env -u PRINTF_EXPONENT_DIGITS $* ${SCICALC_RUNNER:-} '$binary'"
-}
+# given ($*), in the home directory.
+calculator_command() { echo "cd '$home' && HOME='$home' $(program_command "$@")"; }
 
 # Starts the shell command $2 in a new session named $1, of the fixed size.
 start_session() { new_pane "$1" "$width" "$height" "$2"; }
 
 # Starts the calculator in a new session named $1, with the environment
-# settings that follow it. Something is written first, so the clearing at start
-# has something to remove; after the program ends its exit status is shown
-# beneath it, and the pane stays open to be read. The terminal's settings are
-# kept from before and after the run ($work/NAME.before, $work/NAME.after).
+# settings that follow it, as start_watched does. Something is written first,
+# so the clearing at start has something to remove.
 start_calculator() {
   local name=$1
   shift
-  # Job control puts the program in a process group of its own, as a shell
-  # at a terminal does, so Ctrl-C reaches the program and not this shell.
-  local command="set -m; trap 'echo interrupted' INT; stty -g >'$work/$name.before'; "
-  command+="printf 'left over from an earlier command\\n'; "
-  command+="$(calculator_command "$@"); echo \"exit=\$?\"; "
-  command+="stty -g >'$work/$name.after'; exec sleep 600"
-  start_session "$name" "$command"
-}
-
-# Waits until the screen of session $1 is exactly $2 (several lines); on
-# timeout shows both and fails. $3 names the step for the failure message.
-expect_screen() {
-  local session=$1 expected=$2 step=$3 actual
-  local deadline=$((SECONDS + timeout_seconds))
-  while :; do
-    actual=$(screen "$session")
-    [ "$actual" = "$expected" ] && return 0
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "FAILED: $step" >&2
-      echo "--- expected screen:" >&2
-      printf '%s\n' "$expected" | cat -n >&2
-      echo "--- actual screen:" >&2
-      printf '%s\n' "$actual" | cat -n >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
+  start_watched "$name" "$width" "$height" "printf 'left over from an earlier command\\n'; $(calculator_command "$@")"
 }
 
 # Waits until the terminal of session $1 is in the line editor's mode (not
@@ -80,10 +50,8 @@ expect_mode() {
   local deadline=$((SECONDS + timeout_seconds))
   until stty -F "$tty" -a 2>/dev/null | tr ' ;' '\n\n' | grep -qxF -- "$wanted"; do
     if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "FAILED: $step: the terminal is not in $wanted mode; it is" >&2
       stty -F "$tty" -a >&2 || true
-      screen "$session" | cat -n >&2
-      exit 1
+      fail "$step: the terminal is not in $wanted mode (its settings above)" "$session"
     fi
     sleep 0.05
   done
@@ -92,81 +60,7 @@ expect_mode() {
 # Waits until the line editor of session $1 waits for a key; $2 names the step.
 ready() { expect_mode "$1" "${2:-the line editor waits for a key}"; }
 
-type_text() { tm send-keys -t "$1" -l -- "$2"; }
-press() { tm send-keys -t "$1" "$2"; }
-
 banner='                          SCIENTIFIC CALCULATOR'
-farewell='                THANKS FOR USING CALCULATOR'
-# The menu as every pass shows it, from its leading empty line to its prompt;
-# it follows a line that has been ended.
-menu="
-OPERATIONS THAT CAN BE PERFORMED
-
-1.HELP
-2.Standard calculations
-3.Logarithmic
-4.Exponential
-5.Factorial
-6.Trigonometric
-7.Inverse trigonometric
-8.Integration
-9.Differentiation
-10.Quadratic equations
-11.Higher power of any no.
-12.Conversion of c-digits
-13.Conversion of units
-14.Physical constants
-15.Operation on Matrices
-16.Conversion of coordinates
-17.Operations on vectors
-18.Operations on complex numbers
-19.Square root
-20.Equation of plane
-
-21.Enter -1 to close the calculator
-                    ENTER THE OPERATION TO BE PERFORMED"
-standard_rows='1.Addition
-2.Subtraction
-3.Multiplication
-4.Division
-5.Permutation
-6.Combination
-Enter the operation to be performed'
-
-# The terminal's settings in session $1 at $3 (default after: when the run has
-# ended; the shell of the session writes them to $work/NAME.WHEN) are those
-# before the run. $2 names the step.
-expect_settings_kept() {
-  local when=${3:-after}
-  local deadline=$((SECONDS + timeout_seconds))
-  while [ ! -s "$work/$1.$when" ]; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "FAILED: $2: the shell did not note the terminal's settings ($when)" >&2
-      screen "$1" | cat -n >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
-  if ! cmp -s "$work/$1.before" "$work/$1.$when"; then
-    echo "FAILED: $2: the terminal's settings changed" >&2
-    echo "before: $(cat "$work/$1.before")" >&2
-    echo "$when: $(cat "$work/$1.$when")" >&2
-    exit 1
-  fi
-}
-
-# Waits until a line of the screen of session $1 is exactly $2.
-expect_line() {
-  local deadline=$((SECONDS + timeout_seconds))
-  until screen "$1" | grep -qxF -- "$2"; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "FAILED: $3: no line \"$2\" on the screen" >&2
-      screen "$1" | cat -n >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
-}
 
 # The calculator's own process in session $1 (a child of the pane's shell).
 calculator_pid() {
@@ -177,11 +71,11 @@ calculator_pid() {
 s=session
 start_calculator "$s"
 expect_screen "$s" "$banner
-$menu" "banner and menu on a cleared screen at start"
+$full_menu" "banner and menu on a cleared screen at start"
 ready "$s"
 type_text "$s" 5
 expect_screen "$s" "$banner
-$menu
+$full_menu
 5" "the choice is typed beneath the menu"
 press "$s" Enter
 expect_screen "$s" "Enter no." "after the choice only the factorial prompt shows"
@@ -191,7 +85,7 @@ expect_screen "$s" "Enter no.5" "the number is typed on the prompt's own line"
 press "$s" Enter
 expect_screen "$s" "Enter no.5
 Factorial:120
-$menu" "the menu follows beneath the factorial"
+$full_menu" "the menu follows beneath the factorial"
 
 ready "$s"
 type_text "$s" 2
@@ -208,7 +102,7 @@ press "$s" Enter
 expect_screen "$s" "Enter 2 number
 0.1 0.2
 Sum is=0.3
-$menu" "the menu follows beneath the sum"
+$full_menu" "the menu follows beneath the sum"
 
 ready "$s"
 type_text "$s" -1
@@ -220,11 +114,11 @@ exit=0" "-1 leaves only the farewell on a cleared screen, exit status 0"
 s=end_of_input
 start_calculator "$s"
 expect_screen "$s" "$banner
-$menu" "banner and menu at start"
+$full_menu" "banner and menu at start"
 ready "$s"
 press "$s" C-d
 expect_screen "$s" "$banner
-$menu
+$full_menu
 ^D
 $farewell
 exit=0" "Ctrl-D leaves the screen as it was, the farewell beneath, exit status 0"
@@ -236,7 +130,7 @@ expect_settings_kept end_of_input "after Ctrl-D"
 s=editing
 start_calculator "$s"
 expect_screen "$s" "$banner
-$menu" "banner and menu at start"
+$full_menu" "banner and menu at start"
 ready "$s"
 type_text "$s" 19
 press "$s" Enter
@@ -251,7 +145,7 @@ press "$s" Enter
 expect_screen "$s" "Enter the number
 132
 Square root of 132 is 11.48
-$menu" "the edited number is the one computed"
+$full_menu" "the edited number is the one computed"
 ready "$s"
 type_text "$s" 19
 press "$s" Enter
@@ -265,7 +159,7 @@ press "$s" Enter
 expect_screen "$s" "Enter the number
 132
 Square root of 132 is 11.48
-$menu" "the called-back number is computed"
+$full_menu" "the called-back number is computed"
 ready "$s"
 type_text "$s" 2
 press "$s" Enter
@@ -279,17 +173,17 @@ type_text "$s" "0.5"
 press "$s" C-c
 expect_screen "$s" "Enter 2 number
 0.5^C
-$menu" "Ctrl-C in a dialogue drops the line and returns to the menu, with no Wrong input"
+$full_menu" "Ctrl-C in a dialogue drops the line and returns to the menu, with no Wrong input"
 ready "$s"
 type_text "$s" 7
 expect_screen "$s" "Enter 2 number
 0.5^C
-$menu
+$full_menu
 7" "a choice typed at the menu"
 press "$s" C-c
 expect_screen "$s" "Enter 2 number
 0.5^C
-$menu
+$full_menu
 7^C
                     ENTER THE OPERATION TO BE PERFORMED" "Ctrl-C at the menu drops the line, clears nothing and asks again"
 ready "$s"
@@ -301,7 +195,7 @@ type_text "$s" 4
 press "$s" Enter
 expect_screen "$s" "Enter no.4
 Factorial:24
-$menu" "the next dialogue runs as usual after Ctrl-C"
+$full_menu" "the next dialogue runs as usual after Ctrl-C"
 ready "$s"
 type_text "$s" -1
 press "$s" Enter
@@ -315,7 +209,7 @@ expect_settings_kept "$s" "after Ctrl-C and -1"
 s=keys
 start_calculator "$s" TERM=vt100
 expect_screen "$s" "$banner
-$menu" "banner and menu at start"
+$full_menu" "banner and menu at start"
 ready "$s"
 type_text "$s" 19
 press "$s" Enter
@@ -356,7 +250,7 @@ press "$s" Enter
 expect_screen "$s" "Enter the number
 46
 Square root of 46 is 6.78
-$menu" "the edited line is computed"
+$full_menu" "the edited line is computed"
 ready "$s"
 type_text "$s" 19
 press "$s" Enter
@@ -376,7 +270,7 @@ expect_line "$s" "exit=0" "-1 after the editing keys"
 s=history
 start_calculator "$s"
 expect_screen "$s" "$banner
-$menu" "banner and menu at start"
+$full_menu" "banner and menu at start"
 ready "$s"
 type_text "$s" 19
 press "$s" Enter
@@ -387,21 +281,17 @@ press "$s" Enter
 expect_screen "$s" "Enter the number
 9
 Square root of 9 is 3
-$menu" "the square root of 9"
+$full_menu" "the square root of 9"
 ready "$s"
 type_text "$s" 25
 press "$s" Enter
 # Nothing is cleared for it: the typed choice stays above "Wrong choice".
 expect_line "$s" "Wrong choice" "a choice the menu lacks"
-if ! screen "$s" | grep -x -A1 -- 25 | grep -qx "Wrong choice"; then
-  echo "FAILED: a choice the menu lacks cleared the screen" >&2
-  screen "$s" | cat -n >&2
-  exit 1
-fi
+screen "$s" | grep -x -A1 -- 25 | grep -qx "Wrong choice" || fail "a choice the menu lacks cleared the screen" "$s"
 ready "$s"
 # The same choice again, an empty and a blank line and item 19: all typed
 # while the editor waits, as one burst.
-tm send-keys -t "$s" 2 5 Enter Enter Space Space Enter 1 9 Enter
+press "$s" 2 5 Enter Enter Space Space Enter 1 9 Enter
 expect_screen "$s" "Enter the number" "the square-root prompt after the burst"
 ready "$s"
 press "$s" Up
@@ -417,7 +307,7 @@ press "$s" Enter
 expect_screen "$s" "Enter the number
 9
 Square root of 9 is 3
-$menu" "the called-back number is computed"
+$full_menu" "the called-back number is computed"
 ready "$s"
 type_text "$s" -1
 press "$s" Enter
@@ -430,7 +320,7 @@ command="set -m; stty -g >'$work/$s.before'; $(calculator_command); echo \"stopp
 command+="stty -g >'$work/$s.stopped'; read reply; fg; echo \"exit=\$?\"; stty -g >'$work/$s.after'; exec sleep 600"
 start_session "$s" "$command"
 expect_screen "$s" "$banner
-$menu" "banner and menu at start"
+$full_menu" "banner and menu at start"
 ready "$s"
 type_text "$s" 19
 press "$s" Enter
@@ -465,11 +355,11 @@ for signal in TERM HUP; do
   s=signal_$signal
   start_calculator "$s"
   expect_screen "$s" "$banner
-$menu" "banner and menu at start"
+$full_menu" "banner and menu at start"
   ready "$s"
   type_text "$s" 19
   expect_screen "$s" "$banner
-$menu
+$full_menu
 19" "a choice being typed"
   kill -s "$signal" "$(calculator_pid "$s")"
   status=$((128 + $(kill -l "$signal")))
@@ -483,7 +373,7 @@ s=dumb
 start_calculator "$s" TERM=dumb
 expect_screen "$s" "left over from an earlier command
 $banner
-$menu" "nothing is cleared on a dumb terminal"
+$full_menu" "nothing is cleared on a dumb terminal"
 tm pipe-pane -o -t "$s" "cat >>'$work/dumb.raw'"
 type_text "$s" 3
 press "$s" Enter
@@ -513,7 +403,7 @@ fi
 s=vt100
 start_calculator "$s" TERM=vt100
 expect_screen "$s" "$banner
-$menu" "banner and menu on a cleared vt100 screen"
+$full_menu" "banner and menu on a cleared vt100 screen"
 ready "$s"
 type_text "$s" -1
 press "$s" Enter
