@@ -195,7 +195,14 @@ MUTATE_JOBS ?= 4
 mutate:
 	scripts/mutate -j $(MUTATE_JOBS)
 
+# The Debian package and the Windows zip built twice from this commit, in two
+# clones at different paths, at different times, in other time zones and
+# with other umasks: they must be the same, byte for byte.
+.PHONY: reproducible
+reproducible:
+	tests/reproducible_test.sh . build-reproducible $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-portable build-aarch64 build-bench build-fuzz
+	rm -rf $(BUILD) build-sanitize build-portable build-aarch64 build-bench build-fuzz build-reproducible
 	rm -rf build-s390x build-ppc64el build-i686
 	rm -rf $(WINDOWS_BUILD)

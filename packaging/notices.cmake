@@ -26,12 +26,12 @@ set(components winpthreads mingw_w64 glibc gcc libedit ncurses libbsd libmd mpfr
 set(winpthreads_archives "^lib(win)?pthread\\.a$")
 set(winpthreads_packages "^mingw-w64-.*-dev$")
 set(winpthreads "winpthreads, mingw-w64's POSIX threads library, beneath libstdc++'s threads and locks" mingw-w64-x86-64-dev
-    "MIT (expat), what it takes from its pthread.h BSD-3-Clause (Lockless Inc.) (see its copyright file)"
+    "MIT (Expat), what it takes from its pthread.h BSD-3-Clause (Lockless Inc.) (see its copyright file)"
     "https://www.mingw-w64.org/" mingw-w64 "")
 set(mingw_w64_archives "\\.(a|o)$")
 set(mingw_w64_packages "^mingw-w64-.*-dev$")
 set(mingw_w64 "mingw-w64's run-time library: the start-up code, the C functions beside msvcrt's (libmingw32, libmingwex) and the import libraries of the system's DLLs" mingw-w64-x86-64-dev
-    "ZPL-2.1, the start-up code and the headers public domain, the number conversions (gdtoa, mingw_pformat) under Lucent Technologies' and David M. Gay's permissive licences (see its copyright file)"
+    "ZPL-2.1, the start-up code and the headers public domain, the parts below under permissive licences of their own (see its copyright file)"
     "https://www.mingw-w64.org/" mingw-w64 "")
 set(glibc_archives "^(lib(c|m|m-[0-9.]+|pthread|dl|rt|c_nonshared)\\.a|[Sr]?crt1\\.o|crt[in]\\.o)$")
 set(glibc "GNU C Library (glibc), the C library and its start-up code" libc6-dev
@@ -43,7 +43,7 @@ set(gcc "GCC's C++ library (libstdc++) and run-time support (libgcc)" libstdc++-
     "https://gcc.gnu.org/" gcc-12 GPL-3)
 set(libedit_archives "^libedit\\.a$")
 set(libedit "libedit, the line editor at a terminal" libedit-dev
-    "BSD-3-Clause"
+    "BSD-3-Clause (The Regents of the University of California), the parts below under licences of their own"
     "https://thrysoee.dk/editline/" libedit "")
 set(ncurses_archives "^lib(tinfo|ncurses|ncursesw)\\.a$")
 set(ncurses "ncurses' terminfo library (libtinfo), which clears the screen" libncurses-dev
@@ -65,6 +65,33 @@ set(gmp_archives "^libgmp\\.a$")
 set(gmp "GNU MP (GMP), the whole-number arithmetic beneath MPFR" libgmp-dev
     "LGPL-3.0-or-later, or GPL-2.0-or-later"
     "https://gmplib.org/" gmp "LGPL-3 GPL-2 GPL-3")
+
+# Parts of a component under licences of their own, each taken where the map
+# shows one of its members linked: the component; the members (a regular
+# expression on "archive(member)"); what it is; its licence and holders; the
+# file of packaging/notices with its notice, or nothing where the component's
+# copyright file (carried below) already holds it; the licences of Debian's
+# common licences it names.
+set(parts ryu fast_float libedit_chartype mingw_gdtoa mingw_pformat mingw_printf)
+set(ryu gcc "^libstdc\\+\\+\\.a\\(floating_to_chars\\.o\\)$"
+    "Ryu, the shortest decimal digits of std::to_chars"
+    "Apache-2.0 or BSL-1.0 (Copyright 2018 Ulf Adams)" ryu Apache-2.0)
+set(fast_float gcc "^libstdc\\+\\+\\.a\\(floating_from_chars\\.o\\)$"
+    "fast_float, the decimal reading of std::from_chars"
+    "Apache-2.0 or MIT (Expat) (Copyright 2021 The fast_float authors)" fast_float Apache-2.0)
+set(libedit_chartype libedit "^libedit\\.a\\(chartype\\.o\\)$"
+    "chartype.c, its character types"
+    "BSD-2-Clause (Copyright 2009 The NetBSD Foundation, Inc.)" netbsd-chartype "")
+set(mingw_gdtoa mingw_w64
+    "^libmingwex\\.a\\((.*-)?(dmisc|gdtoa|gethex|gmisc|hd_init|hexnan|misc|smisc|strtodg|strtopx|strtodnrp|qnan|sum|ulp|g__fmt|g_dfmt|g_ffmt|g_xfmt)\\.o\\)$"
+    "gdtoa, the conversions between decimal and binary floating point"
+    "Lucent (Copyright 1997-2001 Lucent Technologies), strtodnrp.c and qnan.c also David-Gay (Copyright 2004, 2005 David M. Gay), in its copyright file" "" "")
+set(mingw_pformat mingw_w64 "^libmingwex\\.a\\((.*-)?mingw_pformat\\.o\\)$"
+    "mingw_pformat.c, the formatting of the printf functions"
+    "Keith-Marshall (Keith Marshall) and Lucent (Copyright 1997-2001 Lucent Technologies), in its copyright file" "" "")
+set(mingw_printf mingw_w64 "^libmingwex\\.a\\((.*-)?mingw_v?(s|sn|f)?w?printf\\.o\\)$"
+    "mingw_vsnprintf.c and the other printf functions beside it"
+    "Keith-Marshall (Keith Marshall), in its copyright file" "" "")
 
 foreach(variable MAP OUTPUT ARCH)
   if(NOT ${variable})
@@ -97,6 +124,15 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(REMOVE_DUPLICATES archives)
+# The members taken from each archive, as "libedit.a(chartype.o)".
+set(members "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ ]+\\.a)\\(([^)]+)\\)")
+    get_filename_component(archive "${CMAKE_MATCH_1}" NAME)
+    list(APPEND members "${archive}(${CMAKE_MATCH_2})")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES members)
 
 # Which component each archive belongs to; one the table lacks gets an entry
 # of its own, named after the archive.
@@ -143,6 +179,8 @@ string(APPEND text "This build of scicalc is a statically linked program: beside
                    "libraries (or linked again from the object files of its build tree):\n\n"
                    "    ${BUILD_COMMAND}\n")
 set(texts "")
+set(part_texts "")
+set(built_using_field "")
 set(common_licences "")
 set(copyright_files "")
 foreach(component IN LISTS components)
@@ -155,6 +193,7 @@ foreach(component IN LISTS components)
   list(GET ${component} 3 upstream)
   list(GET ${component} 4 source)
   list(GET ${component} 5 common)
+  string(REGEX REPLACE "[,:].*$" "" short_name_${component} "${name}")
   set(copyright_package "")
   set(built_using "")
   set(own_source ${source})
@@ -217,6 +256,47 @@ foreach(component IN LISTS components)
   set(package ${copyright_package})
   string(REPLACE ";" ", " names "${names}")
   string(APPEND text "\n${name}\n  Licence: ${licence}\n  Linked from: ${names}\n")
+  # Its parts under licences of their own that the link took.
+  set(heading "  Of it, under licences of their own:\n")
+  foreach(part IN LISTS parts)
+    list(GET ${part} 0 part_component)
+    if(NOT part_component STREQUAL component)
+      continue()
+    endif()
+    list(GET ${part} 1 part_members)
+    list(GET ${part} 2 part_name)
+    list(GET ${part} 3 part_licence)
+    list(GET ${part} 4 part_notice)
+    list(GET ${part} 5 part_common)
+    set(taken "")
+    foreach(member IN LISTS members)
+      if(member MATCHES "${part_members}")
+        string(REGEX REPLACE "\\((lib[a-z0-9]+_[a-z0-9]+_a-)?" "(" member "${member}")
+        list(APPEND taken "${member}")
+      endif()
+    endforeach()
+    if(NOT taken)
+      continue()
+    endif()
+    list(LENGTH taken count)
+    if(count GREATER 3)
+      list(SUBLIST taken 0 3 taken)
+      math(EXPR count "${count} - 3")
+      list(APPEND taken "${count} more")
+    endif()
+    string(REPLACE ";" ", " taken "${taken}")
+    string(APPEND text "${heading}    ${part_name} [${taken}]: ${part_licence}")
+    set(heading "")
+    if(part_notice)
+      string(APPEND text ", its notice below")
+      file(READ ${CMAKE_CURRENT_LIST_DIR}/notices/${part_notice} notice_text)
+      string(REGEX REPLACE ",.*$" "" part_title "${part_name}")
+      string(APPEND part_texts "\n\n==== ${part_title}, part of ${short_name_${component}}: its notice ====\n\n${notice_text}")
+    endif()
+    string(APPEND text "\n")
+    separate_arguments(part_common)
+    list(APPEND common_licences ${part_common})
+  endforeach()
   # A cross compiler's libraries come from a source package of Debian's own
   # (gcc-mingw-w64, gcc-12-cross, cross-toolchain-base) that holds no more
   # than the packaging and builds the sources of the component's usual one,
@@ -226,6 +306,16 @@ foreach(component IN LISTS components)
   string(REGEX REPLACE "=.*$" "" source_name "${source}")
   if(NOT source_name STREQUAL own_source AND built_using MATCHES "(^|, )${own_source} \\(= ([^)]+)\\)")
     set(built_from ", which builds the sources of ${own_source} ${CMAKE_MATCH_2} (`apt-get source ${own_source}=${CMAKE_MATCH_2}`)")
+    set(built_from_version "${CMAKE_MATCH_2}")
+  endif()
+  # The Debian source packages of what is linked, for the package's
+  # Built-Using field: the one the archives' package was built from, and the
+  # one whose sources that builds.
+  if(source MATCHES "^([^=]+)=(.+)$")
+    list(APPEND built_using_field "${CMAKE_MATCH_1} (= ${CMAKE_MATCH_2})")
+  endif()
+  if(built_from)
+    list(APPEND built_using_field "${own_source} (= ${built_from_version})")
   endif()
   if(upstream)
     string(APPEND text "  Source: ${upstream}; from Debian 12, `apt-get source ${source}`${built_from}\n")
@@ -250,6 +340,7 @@ foreach(copyright IN LISTS copyright_files)
   file(READ ${copyright} licence_text)
   string(APPEND texts "\n\n==== ${names}: the copyright file of Debian's ${copyright_${key}_package} ====\n\n${licence_text}")
 endforeach()
+string(APPEND texts "${part_texts}")
 list(REMOVE_DUPLICATES common_licences)
 foreach(licence IN LISTS common_licences)
   if(NOT EXISTS /usr/share/common-licenses/${licence})
@@ -261,3 +352,7 @@ foreach(licence IN LISTS common_licences)
   string(APPEND texts "\n\n==== The licence ${licence} (/usr/share/common-licenses/${licence} in Debian) ====\n\n${licence_text}")
 endforeach()
 file(WRITE ${OUTPUT} "${text}${texts}")
+list(REMOVE_DUPLICATES built_using_field)
+list(SORT built_using_field)
+string(REPLACE ";" ", " built_using_field "${built_using_field}")
+file(WRITE ${OUTPUT}.built-using "${built_using_field}\n")

@@ -48,10 +48,10 @@ check_installed() {
   ! readelf -S "$program" | grep -q '\.symtab' || fail "the installed program is not stripped"
   if [ "$linkage" = dynamic ]; then
     readelf -l "$program" | grep -q INTERP || fail "the installed program is not dynamically linked"
-    [ ! -e "$1/share/doc/scicalc/NOTICES" ] || fail "a dynamic program was installed with a notices file"
+    [ ! -e "$1/share/doc/scicalc/NOTICES.gz" ] || fail "a dynamic program was installed with a notices file"
   else
     ! readelf -l "$program" | grep -q INTERP || fail "the installed program is not static"
-    [ -s "$1/share/doc/scicalc/NOTICES" ] || fail "the static program was installed without its notices file"
+    gzip -t "$1/share/doc/scicalc/NOTICES.gz" || fail "the static program was installed without its notices file"
   fi
 
   # The installed copy on its own, started away from the build tree.

@@ -48,7 +48,7 @@ cat >"$work/expected" <<'LIST'
 LIST
 if [ "$linkage" = static ]; then
   cat >>"$work/expected" <<'LIST'
--rw-r--r-- root/root ./usr/share/doc/scicalc/NOTICES
+-rw-r--r-- root/root ./usr/share/doc/scicalc/NOTICES.gz
 -rw-r--r-- root/root ./usr/share/lintian/overrides/scicalc
 LIST
 fi
@@ -73,14 +73,28 @@ if [ "$linkage" = dynamic ]; then
 else
   ! readelf -l "$root/usr/bin/scicalc" | grep -q 'INTERP' || fail "the cross-built package's program is not static"
   [ -z "$depends" ] || fail "a static program declares Depends: $depends"
-  notices=$root/usr/share/doc/scicalc/NOTICES
+  notices=$work/NOTICES
+  gzip -dc "$root/usr/share/doc/scicalc/NOTICES.gz" >"$notices"
+  # Every source package the notices name, and no other, in Built-Using.
+  built_using=$(dpkg-deb -f "$deb" Built-Using)
+  [ -n "$built_using" ] || fail "a static program's package has no Built-Using field"
+  sources=$(grep -o 'apt-get source [^`]*' "$notices" | sed 's/^apt-get source //; s/=\(.*\)/ (= \1)/' | LC_ALL=C sort -u)
+  [ "$sources" = "$(tr ',' '\n' <<<"$built_using" | sed 's/^ *//' | LC_ALL=C sort -u)" ] ||
+    fail "Built-Using ($built_using) does not name the source packages of the notices: $(echo $sources)"
   for component in 'GNU C Library' "GCC's C++ library" 'libedit,' "ncurses' terminfo library"; do
     grep -q "^$component" "$notices" || fail "the notices do not name $component"
   done
   [ "$(grep -c '^  Source: ' "$notices")" -eq "$(grep -c '^  Licence: ' "$notices")" ] ||
     fail "a component in the notices lacks its source"
 fi
-grep -qx 'License: MIT' "$root/usr/share/doc/scicalc/copyright" || fail "the copyright file does not name MIT"
+grep -qx 'License: Expat' "$root/usr/share/doc/scicalc/copyright" || fail "the copyright file does not name Expat"
+# Hardened as a distribution builds it: fortified functions and the stack
+# protector where the compiler's flags reach (dpkg-buildflags' set).
+if [ "${SCICALC_HARDENED:-}" = ON ] && [ "$linkage" = dynamic ]; then
+  symbols=$(readelf --dyn-syms -W "$root/usr/bin/scicalc")
+  grep -q ' __[a-z_]*_chk\b' <<<"$symbols" || fail "the packaged program calls no fortified function"
+  grep -q ' __stack_chk_fail\b' <<<"$symbols" || fail "the packaged program has no stack protector"
+fi
 gzip -dc "$root/usr/share/man/man1/scicalc.1.gz" | head -n 1 | grep -q "\"scicalc $version\"" ||
   fail "the manual page's header does not carry version $version"
 

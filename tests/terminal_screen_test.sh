@@ -216,19 +216,15 @@ ${rest#*|}")" "$size: item $number's answer and the whole menu"
 30
 0.5" open)" "$size: the sine and the whole menu"
 
-  # 5, then 5!: the ! is a wrong choice, which clears nothing.
+  # 5, then 5!: the ! is a wrong choice, which clears nothing; beneath the
+  # whole menu still in view, the question alone is asked again.
   enter "$s" 5
   expect_screen "$s" "Enter no." "$size: the factorial prompt"
   enter "$s" "5!"
-  expect_bottom "$s" "$prompt
-Wrong choice
-$two_column_menu" "$size: a wrong choice clears nothing; the menu beneath it in two columns"
-  if [ "$height" -ge 30 ]; then
-    expect_screen "$s" "$(menu_after "$s" "$height" "Enter no.5!
+  expect_screen "$s" "$(menu_after "$s" "$height" "Enter no.5!
 Factorial:120")
 Wrong choice
-$two_column_menu" "$size: a wrong choice leaves the factorial on the screen"
-  fi
+$prompt" "$size: a wrong choice left over keeps the factorial and the menu on the screen"
 
   # Ctrl-D: the screen as it was, the farewell beneath.
   enter "$s" 19
@@ -347,7 +343,7 @@ for change in "100x40 40x20" "40x20 100x40"; do
   expect_screen "$s" "Enter 2 number
 5 6" "resize $change: Ctrl-U leaves no row of the old line"
   press "$s" Enter
-  expect_match "$s" "21\.Enter -1 to close the calculator" "resize $change: the menu after the sum"
+  expect_match "$s" " *ENTER THE OPERATION TO BE PERFORMED" "resize $change: the menu after the sum"
   tm capture-pane -p -S - -t "$s" | grep -qx "Sum is=11" ||
     fail "resize $change: no line \"Sum is=11\" of its own" "$s"
   enter "$s" -1

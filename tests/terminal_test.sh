@@ -287,7 +287,11 @@ expect_screen "$s" "Enter 2 number
 $menu
 7" "a choice typed at the menu"
 press "$s" C-c
-expect_screen "$s" "$menu" "Ctrl-C at the menu drops the line and shows the menu again"
+expect_screen "$s" "Enter 2 number
+0.5^C
+$menu
+7^C
+                    ENTER THE OPERATION TO BE PERFORMED" "Ctrl-C at the menu drops the line, clears nothing and asks again"
 ready "$s"
 type_text "$s" 5
 press "$s" Enter

@@ -237,6 +237,15 @@ void finish_operation() {
 
 bool at_terminal() { return current.terminal; }
 
+void write_fitted(Layout layout) {
+  const Window now = window();
+  if (current.fitted != nullptr) {
+    out->flush();
+    current.fitted(layout);
+  }
+  write(layout(now, false));
+}
+
 Window window() {
   if (current.window == nullptr) return Window{};
   out->flush();

@@ -13,6 +13,12 @@ namespace console {
 
 class Source;
 class Sink;
+struct Window;
+
+// Gives the text to write for `window`: the first time with `redrawn` false,
+// and again, with `redrawn` true, each time the question is drawn afresh on a
+// cleared screen (Ctrl-L, a change of the window's size).
+using Layout = std::string_view (*)(const Window& window, bool redrawn);
 
 // The window a person reads: its size in character cells, and the row the
 // cursor stands on, counted from the top of what has been written since the
@@ -52,6 +58,10 @@ struct Setup {
   // The window at this moment, after the output before it has been sent on;
   // null where nobody reads one.
   Window (*window)() = nullptr;
+  // Called, with all output before it sent on, when the text written next,
+  // up to the next read, is `layout`'s: the platform asks `layout` for it
+  // again where it draws the question afresh. Null where it never does.
+  void (*fitted)(Layout layout) = nullptr;
 };
 
 // Binds the console to the given streams or buffers and forgets any earlier
@@ -72,6 +82,11 @@ void write_extended(extended value);
 // Whole numbers with all their digits.
 void write_int(long long value);
 void write_uint(unsigned long long value);
+
+// Writes the text `layout` gives for the window now (all 0 into a pipe or a
+// file), laid out again for the window of the moment where the platform draws
+// the question afresh before the next read.
+void write_fitted(Layout layout);
 
 // Clears the screen of a terminal, and sends the output on at once, so that
 // what follows starts a line; writes nothing to a pipe or a file.

@@ -68,6 +68,7 @@ int run_with_standard_streams(int (*session)()) {
       work::stop = 0;
     };
     setup.window = [] { return terminal->window(); };
+    setup.fitted = [](console::Layout layout) { terminal->fit_question(layout); };
     console::attach(setup);
     status = session();
     screen.flush();

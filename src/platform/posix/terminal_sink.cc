@@ -35,6 +35,7 @@ console::Window TerminalSink::window() const {
 
 void TerminalSink::cleared() {
   question_.clear();
+  layout_ = nullptr;
   if (clear_.empty()) return;  // nothing was cleared: the rows stay counted
   row_ = 0;
   column_ = 0;
@@ -43,6 +44,13 @@ void TerminalSink::cleared() {
 void TerminalSink::line_read(const std::string& echo) {
   count(echo.data(), echo.size());
   question_.clear();
+  layout_ = nullptr;
+}
+
+void TerminalSink::fit_question(console::Layout layout) {
+  flush();
+  layout_ = layout;
+  layout_start_ = question_.size();
 }
 
 void TerminalSink::redraw_question() {
@@ -55,8 +63,16 @@ void TerminalSink::redraw_question() {
     FdSink::send("\n", 1);
     count("\n", 1);
   }
+  if (layout_ != nullptr) question_.resize(layout_start_);
   FdSink::send(question_.data(), question_.size());
   count(question_.data(), question_.size());
+  if (layout_ != nullptr) {
+    // Beneath what came before it, laid out for the window as it is now.
+    const std::string_view text = layout_(window(), true);
+    FdSink::send(text.data(), text.size());
+    count(text.data(), text.size());
+    question_.append(text.data(), text.size());
+  }
 }
 
 void TerminalSink::count(const char* data, std::size_t size) {
@@ -86,7 +102,11 @@ void TerminalSink::send(const char* data, std::size_t size) {
   if (work::stop) return;  // an abandoned operation's output
   count(data, size);
   question_.append(data, size);
-  if (question_.size() > kQuestionRoom) question_.erase(0, question_.size() - kQuestionRoom);
+  if (question_.size() > kQuestionRoom) {
+    const std::size_t dropped = question_.size() - kQuestionRoom;
+    question_.erase(0, dropped);
+    layout_start_ = layout_start_ > dropped ? layout_start_ - dropped : 0;
+  }
   FdSink::send(data, size);
   console::after_output(size > 0 && data[size - 1] == '\n');
 }

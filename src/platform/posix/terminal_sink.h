@@ -29,6 +29,9 @@ class TerminalSink : public FdSink {
   // A line has been read: a new question starts. `echo` is the line as the
   // editor showed it, its prompt before it, on rows the count takes in.
   void line_read(const std::string& echo);
+  // The text written next, up to the next line read, is `layout`'s: it is
+  // laid out again for the window when the question is written again.
+  void fit_question(console::Layout layout);
   // Clears the screen and writes the question again, ready for the editor
   // to draw its line beneath; on a terminal that cannot clear, beneath what
   // is there.
@@ -44,6 +47,9 @@ class TerminalSink : public FdSink {
 
   std::string clear_;
   std::string question_;
+  // Where in question_ the text of layout_ starts (none: null).
+  console::Layout layout_ = nullptr;
+  std::size_t layout_start_ = 0;
   int row_ = 0;
   int column_ = 0;
   int fd_;
