@@ -6,10 +6,10 @@
 // no pass may take more processor time than its allowance (measured on the
 // thread that runs the program, so a busy machine does not make a pass
 // late), nor, as a far looser bound for a run that waits instead of working,
-// ten times as much wall-clock time and two seconds. Half of the runs go over
-// string streams; the others go through the program's own descriptor buffers
-// over a pipe or a socket pair, blocking or not, fed and drained by two
-// threads in short pieces.
+// ten times as much wall-clock time and two seconds with nothing moving. Half
+// of the runs go over string streams; the others go through the program's own
+// descriptor buffers over a pipe or a socket pair, blocking or not, fed and
+// drained by two threads in short pieces.
 #include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
@@ -18,6 +18,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -142,6 +143,7 @@ struct Current {
   std::atomic<int> pass{0};                              // the pass the output has reached
   std::atomic<std::int64_t> since{0};                    // and the program's processor time then
   std::atomic<std::int64_t> since_wall{0};               // and the wall-clock time
+  std::atomic<std::int64_t> moved_wall{0};               // the last piece fed or drained, over descriptors
 };
 Current current;
 
@@ -173,7 +175,10 @@ void watchdog() {
     int pass = current.pass.load();
     const std::int64_t allowed = (*current.allowance)[pass];
     const std::int64_t spent = work_ns() - current.since.load();
-    const std::int64_t waited = now_ns() - current.since_wall.load();
+    // Over descriptors each hand-over between the threads may wait for a
+    // processor on a busy machine: the wait is counted from the last piece
+    // fed or drained, so that only a run where nothing moves is late.
+    const std::int64_t waited = now_ns() - std::max(current.since_wall.load(), current.moved_wall.load());
     const bool over_time = spent > allowed;
     if (!over_time && waited <= kWallFactor * allowed + kWallSlack) continue;
     const fuzz::Pass& p = current.expected->passes[pass];
@@ -296,6 +301,7 @@ void feed(Fd& fd, std::string_view input, Rng rng) {
     ssize_t written = ::write(fd.fd, input.data() + at, piece);
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) break;  // the program has stopped reading
+    current.moved_wall.store(now_ns());
     at += static_cast<std::size_t>(written);
     if (rng.next() % 4 == 0) sched_yield();
   }
@@ -311,6 +317,7 @@ void drain(int fd, Output& output, Rng rng) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) finding(std::string("reading the program's output failed: ") + std::strerror(errno));
     if (got == 0) return;
+    current.moved_wall.store(now_ns());
     output.add(buffer.data(), static_cast<std::size_t>(got));
     if (rng.next() % 8 == 0) sched_yield();
   }
