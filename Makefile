@@ -195,9 +195,11 @@ long-tokens:
 	  SCICALC_LONG_TOKEN_DIGITS=$(BOUNDARY_TOKEN_DIGITS) ./$$tree/scicalc_tests --gtest_filter='LongTokens.Round*:LongTokens.Exponents*' || exit 1; \
 	done
 
-# Plants each fault of scripts/mutations into a scratch copy of the tree
-# (build-mutate), one at a time, and reports which ones the suite catches.
-# It only reports: the figure never fails the target.
+# Plants each fault of scripts/mutations into scratch copies of the tree
+# (build-mutate), one at a time, and reports which ones the suites catch, in
+# each build that compiles the fault's text: native, the portable type's and
+# Windows under Wine, side by side with MUTATE_JOBS jobs each. It only
+# reports: the figure never fails the target.
 .PHONY: mutate
 MUTATE_JOBS ?= 4
 mutate:
