@@ -194,8 +194,13 @@ bench: build
 # dictionary; new inputs go to build-fuzz/corpus. Inputs of up to 4 KiB,
 # which may type up to 256 KiB through their repeats; the slowest of them runs
 # in about a second of processor time and the workers stay under 600 MB, so
-# a minute of wall-clock time or 1.5 GB is a finding (a pass past its
-# allowance of processor time is one much sooner).
+# 1.5 GB is a finding, and so is a pass past its allowance of processor time
+# or one that waits far longer than that (the target's own watchdog). On a
+# machine loaded twice over, a run of thousands of menu passes over a pipe
+# waits out a scheduling delay at each hand-over between its threads and
+# took up to 57 s of wall-clock time for 50 ms of processor time: only ten
+# minutes is libFuzzer's timeout, and its slow-unit files (past 10 s) are
+# kept in build-fuzz/artifacts for a look but are no finding.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 fuzz:
@@ -203,11 +208,14 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_calculator
 	mkdir -p build-fuzz/corpus build-fuzz/artifacts
 	rm -f build-fuzz/artifacts/*
-	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=60 -rss_limit_mb=1536 \
+	cd build-fuzz && ./fuzz_calculator -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=600 -rss_limit_mb=1536 \
 	  -dict=../tests/fuzz/dictionary \
 	  $(if $(filter 1,$(FUZZ_JOBS)),,-jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS)) \
 	  -artifact_prefix=artifacts/ -print_final_stats=1 corpus ../tests/fuzz/corpus
-	@if [ -n "$$(ls build-fuzz/artifacts)" ]; then echo "fuzzing found: $$(ls build-fuzz/artifacts)"; exit 1; fi
+	@found=$$(ls build-fuzz/artifacts | grep -v '^slow-unit-' || true); \
+	  if [ -n "$$found" ]; then echo "fuzzing found: $$found"; exit 1; fi; \
+	  slow=$$(ls build-fuzz/artifacts | grep -c '^slow-unit-' || true); \
+	  [ "$$slow" = 0 ] || echo "fuzzing found nothing; $$slow inputs took over 10 s of wall-clock time (build-fuzz/artifacts/slow-unit-*)"
 
 # Numbers typed as tokens of LONG_TOKEN_DIGITS digits (default 10^9, streamed
 # into a pipe, never stored), natively and with the portable type: the
@@ -227,9 +235,11 @@ long-tokens:
 	  SCICALC_LONG_TOKEN_DIGITS=$(BOUNDARY_TOKEN_DIGITS) ./$$tree/scicalc_tests --gtest_filter='LongTokens.Round*:LongTokens.Exponents*' || exit 1; \
 	done
 
-# Plants each fault of scripts/mutations into a scratch copy of the tree
-# (build-mutate), one at a time, and reports which ones the suite catches.
-# It only reports: the figure never fails the target.
+# Plants each fault of scripts/mutations into scratch copies of the tree
+# (build-mutate), one at a time, and reports which ones the suites catch, in
+# each build that compiles the fault's text: native, the portable type's and
+# Windows under Wine, side by side with MUTATE_JOBS jobs each. It only
+# reports: the figure never fails the target.
 .PHONY: mutate
 MUTATE_JOBS ?= 4
 mutate:

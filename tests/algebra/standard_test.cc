@@ -43,6 +43,11 @@ TEST(Item2StandardCalculations, Rows) {
       {"6\n67 33", "Enter 2 number(nCm)[n>m]\nAnswer=1.42265e+019\n"},
       {"6\n68 34", "Enter 2 number(nCm)[n>m]\nWrong input\n"},
       {"6\n2147483647 1", "Enter 2 number(nCm)[n>m]\nAnswer=2.14748e+009\n"},
+      // m above n - m: the answer is the same as for n - m, which is small,
+      // though the products up to m would pass 64 bits long before.
+      {"6\n100 98", "Enter 2 number(nCm)[n>m]\nAnswer=4950\n"},
+      {"6\n2147483647 2147483646", "Enter 2 number(nCm)[n>m]\nAnswer=2.14748e+009\n"},
+      {"6\n67 34", "Enter 2 number(nCm)[n>m]\nAnswer=1.42265e+019\n"},
       {"5\n2147483647 2147483646", "Enter 2 number(nPm)[n>m]\nWrong input\n"},
       {"6\n2147483647 1073741823", "Enter 2 number(nCm)[n>m]\nWrong input\n"},
       {"5\n3 -1", "Enter 2 number(nPm)[n>m]\nWrong input\n"},

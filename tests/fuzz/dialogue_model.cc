@@ -188,15 +188,21 @@ class Model {
   }
 
  private:
-  // A pass may take its fixed time and more for each byte it may write.
+  // A pass may take its fixed time and more for each byte it may write and
+  // each byte it reads; the last pass may read all the input that is left.
   void begin_pass() {
-    if (!ex_.passes.empty()) ex_.passes.back().allowance_ns += (ex_.most_bytes - pass_bytes_) * limits_.byte_ns;
+    if (!ex_.passes.empty()) end_pass(in_.taken());
     pass_bytes_ = ex_.most_bytes;
+    pass_read_ = in_.taken();
     ex_.passes.push_back({ex_.pieces.size(), "", limits_.pass_ns});
   }
   Expected finish() {
-    ex_.passes.back().allowance_ns += (ex_.most_bytes - pass_bytes_) * limits_.byte_ns;
+    end_pass(in_.size());
     return std::move(ex_);
+  }
+  void end_pass(std::size_t read_up_to) {
+    ex_.passes.back().allowance_ns += static_cast<std::int64_t>(ex_.most_bytes - pass_bytes_) * limits_.byte_ns +
+                                      static_cast<std::int64_t>(read_up_to - pass_read_) * limits_.read_byte_ns;
   }
 
   void add(Kind kind, std::string bytes, std::size_t room) {
@@ -743,6 +749,7 @@ class Model {
   bool ended_ = false;
   std::int64_t power_steps_ = 0;
   std::size_t pass_bytes_ = 0;  // the most bytes before the current pass
+  std::size_t pass_read_ = 0;   // the input its reads had taken when it began
 };
 
 }  // namespace

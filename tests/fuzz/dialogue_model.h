@@ -19,6 +19,7 @@ struct Limits {
   std::size_t most_output;        // inputs whose output could be longer are skipped
   std::int64_t pass_ns;           // the time any one menu pass may take
   std::int64_t byte_ns;           // and what each byte it may write adds to it
+  std::int64_t read_byte_ns;      // and each byte of input it may read
   std::int64_t power_step_ns;     // and each step of a whole power
   std::int64_t most_power_steps;  // inputs asking for more steps than this are skipped
 };

@@ -6,10 +6,10 @@
 // no pass may take more processor time than its allowance (measured on the
 // thread that runs the program, so a busy machine does not make a pass
 // late), nor, as a far looser bound for a run that waits instead of working,
-// ten times as much wall-clock time and two seconds. Half of the runs go over
-// string streams; the others go through the program's own descriptor buffers
-// over a pipe or a socket pair, blocking or not, fed and drained by two
-// threads in short pieces.
+// ten times as much wall-clock time and two seconds with nothing moving. Half
+// of the runs go over string streams; the others go through the program's own
+// descriptor buffers over a pipe or a socket pair, blocking or not, fed and
+// drained by two threads in short pieces.
 #include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
@@ -18,6 +18,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -46,12 +47,22 @@
 
 namespace {
 
-// Limits, from the slowest passes measured in this build: passes that write
-// little take under 2 ms, a matrix product writing 2 MiB at most 90 ms (44 ns
-// per byte allowed), a whole power 21 ns per step. Any pass may take 250 ms,
-// and 200 ns more per byte it may write and 75 ns per step; inputs that may
-// write more than 2 MiB, or ask for more than 2^25 steps, are skipped.
-constexpr fuzz::Limits kLimits = {std::size_t{2} << 20, 250'000'000, 200, 75, std::int64_t{1} << 25};
+// Limits, from the slowest passes measured in this build on a quiet machine:
+// passes that write little take under 2 ms, a matrix product writing 2 MiB at
+// most 90 ms (44 ns per byte allowed), a whole power 21 ns per step, reading
+// over string streams at most 7 ns per byte. Any pass may take 250 ms, and
+// 200 ns more per byte it may write, 100 ns per byte it may read and 75 ns per
+// step; inputs that may write more than 2 MiB, or ask for more than 2^25
+// steps, are skipped. The times are the thread's processor time, system time
+// included, so each allows for a machine loaded twice over.
+constexpr fuzz::Limits kLimits = {std::size_t{2} << 20, 250'000'000, 200, 100, 75, std::int64_t{1} << 25};
+
+// Over descriptors every piece the feeding thread writes may be a read of its
+// own, with the system calls and wake-ups around it, and the pieces may be
+// single bytes: up to 4.1 us per byte read was measured (socket pairs, one
+// byte a piece), and 12 us is allowed.
+constexpr fuzz::Limits kDescriptorLimits = {kLimits.most_output, kLimits.pass_ns, kLimits.byte_ns, 12'000,
+                                            kLimits.power_step_ns, kLimits.most_power_steps};
 
 // The most an input types with its repeats written out.
 constexpr std::size_t kMostTyped = std::size_t{256} << 10;
@@ -132,6 +143,7 @@ struct Current {
   std::atomic<int> pass{0};                              // the pass the output has reached
   std::atomic<std::int64_t> since{0};                    // and the program's processor time then
   std::atomic<std::int64_t> since_wall{0};               // and the wall-clock time
+  std::atomic<std::int64_t> moved_wall{0};               // the last piece fed or drained, over descriptors
 };
 Current current;
 
@@ -163,7 +175,10 @@ void watchdog() {
     int pass = current.pass.load();
     const std::int64_t allowed = (*current.allowance)[pass];
     const std::int64_t spent = work_ns() - current.since.load();
-    const std::int64_t waited = now_ns() - current.since_wall.load();
+    // Over descriptors each hand-over between the threads may wait for a
+    // processor on a busy machine: the wait is counted from the last piece
+    // fed or drained, so that only a run where nothing moves is late.
+    const std::int64_t waited = now_ns() - std::max(current.since_wall.load(), current.moved_wall.load());
     const bool over_time = spent > allowed;
     if (!over_time && waited <= kWallFactor * allowed + kWallSlack) continue;
     const fuzz::Pass& p = current.expected->passes[pass];
@@ -176,12 +191,16 @@ void watchdog() {
   }
 }
 
-// The slowest pass on the string route, and the one nearest its allowance.
+// The slowest pass on the string route, and the one nearest its allowance;
+// over descriptors, the run nearest the allowance of all its passes.
 struct Slowest {
   std::int64_t ns = 0;
   double share = 0;
   std::string choice, nearest_choice;
   std::int64_t nearest_ns = 0;
+  double late_share = 0;
+  std::int64_t late_ns = 0;
+  std::size_t late_typed = 0;
 };
 Slowest slowest;
 
@@ -282,6 +301,7 @@ void feed(Fd& fd, std::string_view input, Rng rng) {
     ssize_t written = ::write(fd.fd, input.data() + at, piece);
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) break;  // the program has stopped reading
+    current.moved_wall.store(now_ns());
     at += static_cast<std::size_t>(written);
     if (rng.next() % 4 == 0) sched_yield();
   }
@@ -297,6 +317,7 @@ void drain(int fd, Output& output, Rng rng) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) finding(std::string("reading the program's output failed: ") + std::strerror(errno));
     if (got == 0) return;
+    current.moved_wall.store(now_ns());
     output.add(buffer.data(), static_cast<std::size_t>(got));
     if (rng.next() % 8 == 0) sched_yield();
   }
@@ -371,11 +392,11 @@ void print_figures() {
   std::fprintf(stderr,
                "fuzz_calculator: %llu inputs run (%llu over descriptors), %llu menu passes checked, %llu skipped;\n"
                "  slowest pass %.3f ms of processor time (choice %s), nearest its allowance %.2f%% (choice %s, "
-               "%.3f ms)\n",
+               "%.3f ms);\n  over descriptors the run nearest its allowance %.2f%% (%.3f ms, typing %zu bytes)\n",
                static_cast<unsigned long long>(runs.load()), static_cast<unsigned long long>(descriptor_runs.load()),
                static_cast<unsigned long long>(passes_checked.load()), static_cast<unsigned long long>(skipped.load()),
                slowest.ns / 1e6, slowest.choice.c_str(), slowest.share * 100, slowest.nearest_choice.c_str(),
-               slowest.nearest_ns / 1e6);
+               slowest.nearest_ns / 1e6, slowest.late_share * 100, slowest.late_ns / 1e6, slowest.late_typed);
 }
 
 }  // namespace
@@ -402,7 +423,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string typed = fuzz::expand_repeats(bytes, kMostTyped);
   const std::string_view input = typed;
   const Settings s = settings_for(bytes);
-  fuzz::Expected expected = fuzz::expect_run(input, s.terminal, kLimits);
+  fuzz::Expected expected =
+      fuzz::expect_run(input, s.terminal, s.route == Settings::Route::streams ? kLimits : kDescriptorLimits);
   if (!expected.skipped.empty()) {
     ++skipped;
     return 0;  // not run, so it covers nothing and stays out of the corpus
@@ -429,7 +451,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     current.since_wall.store(now_ns());
   }
   Output output(expected.most_bytes);
+  const std::int64_t started = work_ns();
   int status = late ? run_over_descriptors(s, input, output) : run_over_streams(s, input, output);
+  if (late) {
+    const std::int64_t spent = work_ns() - started;
+    const double share = static_cast<double>(spent) / static_cast<double>(allowance[0]);
+    if (share > slowest.late_share) {
+      slowest.late_share = share;
+      slowest.late_ns = spent;
+      slowest.late_typed = typed.size();
+    }
+  }
   reach_pass(static_cast<int>(expected.passes.size()));  // the last pass is over too
   {
     std::lock_guard<std::mutex> lock(current.guard);

@@ -25,6 +25,10 @@ class TypedInput {
   // Drops what is left of the line, its line end included.
   void drop_line();
 
+  // How many bytes the reads so far have taken, and how many there are.
+  std::size_t taken() const { return at_; }
+  std::size_t size() const { return bytes_.size(); }
+
  private:
   // Skips blanks and line ends; false when the input has ended.
   bool skip_blanks();

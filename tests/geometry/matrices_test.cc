@@ -75,3 +75,56 @@ TEST(Item15Matrices, Dialogues) {
     EXPECT_EQ(dialogue("15\n" + c.input), kMatrixRows + c.expected) << c.input;
   }
 }
+
+// Every combination of orders of -1, 0 and 2: only the orders the operation
+// compares decide whether it is possible, an order of 0 or less holds no
+// element, and a result is written only when it has rows and columns, each
+// entry the sum of no products (0) when the shared order holds none. Every
+// element typed is 1, so that a sum's entry is 2, a difference's 0 and a
+// product's the shared order.
+TEST(Item15Matrices, OrdersOfZeroOrLess) {
+  const int orders[] = {-1, 0, 2};
+  auto elements = [](int rows, int columns) { return rows > 0 && columns > 0 ? rows * columns : 0; };
+  auto ones = [](int count) {
+    std::string typed;
+    for (int i = 0; i < count; ++i) typed += " 1";
+    return typed;
+  };
+  auto block = [](int rows, int columns, const std::string& entry) {
+    std::string lines;
+    for (int i = 0; i < rows && columns > 0; ++i) {
+      for (int j = 0; j < columns; ++j) lines += "Answer=" + entry + " ";
+      lines += "\n";
+    }
+    return lines;
+  };
+  for (int r1 : orders) {
+    for (int c1 : orders) {
+      for (int r2 : orders) {
+        for (int c2 : orders) {
+          // The elements are typed only where the operation reads them.
+          const std::string typed =
+              std::to_string(r1) + " " + std::to_string(c1) + " " + std::to_string(r2) + " " + std::to_string(c2);
+          const std::string both = ones(elements(r1, c1)) + ones(elements(r2, c2));
+          const bool same = r1 == r2 && c1 == c2;
+          const bool chained = c1 == r2;
+          EXPECT_EQ(dialogue("15\n1\n" + typed + (same ? both : "")),
+                    kMatrixRows + kOrders +
+                        (same ? "Enter matrix a\nEnter matrix b\n" + block(r1, c1, "2") : "Addition not possible\n"))
+              << "sum of " << typed;
+          EXPECT_EQ(dialogue("15\n2\n" + typed + (same ? both : "")),
+                    kMatrixRows + kOrders +
+                        (same ? "Give elements of matrix a(row wise)\nGive elements of matrix b(row wise)\n" +
+                                    block(r1, c1, "0")
+                              : "Subtraction not possible\n"))
+              << "difference of " << typed;
+          EXPECT_EQ(dialogue("15\n3\n" + typed + (chained ? both : "")),
+                    kMatrixRows + kOrders +
+                        (chained ? block(r1, c2, std::to_string(c1 > 0 ? c1 : 0))
+                                 : "Matrix multiplication not possible\n"))
+              << "product of " << typed;
+        }
+      }
+    }
+  }
+}
