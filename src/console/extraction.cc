@@ -62,9 +62,6 @@ Extraction extract_whole(Source& source, int& value) {
 // more memory than that; the program's own reader converts the bounded text,
 // as the extraction converts what it gathered: a token not taken whole reads
 // as 0, one beyond the range as the largest value of its sign, and both fail.
-float convert(const char* text, const char* last, float) { return precision::read_float(text, last); }
-double convert(const char* text, const char* last, double) { return precision::read_double(text, last); }
-extended convert(const char* text, const char* last, extended) { return precision::read_extended(text, last); }
 bool is_infinite(double value) { return value - value != 0; }
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 bool is_infinite(const extended& value) { return value.is_infinite(); }
@@ -103,7 +100,7 @@ Extraction extract_real(Source& source, T& value) {
     return {false, ended};
   }
   const char* text = token.text();
-  T converted = convert(text, text + std::strlen(text), T());
+  T converted = precision::read_decimal(text, text + std::strlen(text), T());
   if (is_infinite(converted)) {
     value = converted < 0 ? -largest<T>() : largest<T>();
     return {false, ended};

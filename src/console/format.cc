@@ -6,6 +6,7 @@
 
 #include "precision/decimal_writer.h"
 #include "precision/x87.h"
+#include "precision/powers.h"
 
 namespace console {
 
@@ -18,6 +19,8 @@ ExponentDigits exponent_digits_from_environment() {
 }
 
 namespace {
+
+using precision::kPowersOfFive;
 
 using u128 = unsigned __int128;
 
@@ -134,15 +137,6 @@ __attribute__((noinline, cold)) char* put_extended_by_digits(char* out, unsigned
 // moves until n has six digits: raised while rounding gives seven (999999.5
 // gives 100000 with the next exponent), lowered while it gives five, so x is
 // the exponent %e prints and n its digits.
-
-// 5^k for k = 0 to 27, all below 2^64.
-constexpr std::uint64_t kPowersOfFive[28] = {
-    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
-    9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL,
-    152587890625ULL, 762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
-    476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL,
-    298023223876953125ULL, 1490116119384765625ULL, 7450580596923828125ULL,
-};
 
 // m x 2^q x 10^s rounded to a whole number, ties to even; false when the
 // exact arithmetic would not fit (which the callers' range rules out).

@@ -83,12 +83,6 @@ Decimal scan_real(const char* p, const char* end) {
   return d;
 }
 
-// The whole token through the program's reader, where the quick route on the
-// digits gathered by the scan does not serve.
-float read_token(const char* first, const Decimal& d, float) { return precision::read_float(first, d.last); }
-double read_token(const char* first, const Decimal& d, double) { return precision::read_double(first, d.last); }
-extended read_token(const char* first, const Decimal& d, extended) { return precision::read_extended(first, d.last); }
-
 bool is_infinite(double value) { return value - value != 0; }
 #if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
 bool is_infinite(const extended& value) { return value.is_infinite(); }
@@ -104,7 +98,7 @@ bool read_real(const char*& next, const char* end, T& value) {
   if (d.last == nullptr) return false;
   T parsed;
   if (!d.small || !precision::read_short(d.digits, d.exponent, parsed)) {
-    parsed = read_token(p, d, T());
+    parsed = precision::read_decimal(p, d.last, T());  // the whole token, where the quick route does not serve
     if (is_infinite(parsed)) return false;
   }
   value = negative ? -parsed : parsed;

@@ -88,13 +88,6 @@ Binary round_into(bool negative, u128 x, std::int64_t b, const Format& f) {
   return r;
 }
 
-constexpr std::uint64_t kPowersOfTen[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
-    10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
-    1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL,
-    10000000000000000000ULL,
-};
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The shape of a decimal: its value is D x 10^exponent, D the `length`
@@ -175,14 +168,6 @@ void read_digits(const char* p, const char* last, std::int64_t count, BigNumber&
   }
   if (in_chunk > 0) multiply_add(n, kPowersOfTen[in_chunk], chunk);
 }
-
-constexpr std::uint64_t kPowersOfFive[28] = {
-    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
-    9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL,
-    152587890625ULL, 762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
-    476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL,
-    298023223876953125ULL, 1490116119384765625ULL, 7450580596923828125ULL,
-};
 
 int leading_zeros(u128 x) {
   const std::uint64_t high = static_cast<std::uint64_t>(x >> 64);

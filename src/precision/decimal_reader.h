@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "precision/extended.h"
+#include "precision/powers.h"
 
 // Decimal numbers read into float, double and the extended type by the
 // program's own code, correctly rounded to nearest even whatever the C
@@ -23,6 +24,11 @@ namespace precision {
 float read_float(const char* first, const char* last);
 double read_double(const char* first, const char* last);
 extended read_extended(const char* first, const char* last);
+// The same, chosen by the type of the last argument, for code written once
+// for the three types.
+inline float read_decimal(const char* first, const char* last, float) { return read_float(first, last); }
+inline double read_decimal(const char* first, const char* last, double) { return read_double(first, last); }
+inline extended read_decimal(const char* first, const char* last, extended) { return read_extended(first, last); }
 
 // The same through whole numbers of any size alone, without the quicker
 // routes (one rounded operation, or two 64-bit words): for the tests that
@@ -60,13 +66,6 @@ struct ShortBounds<extended> {
 };
 
 namespace detail {
-
-constexpr std::uint64_t kPowersOfTen[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
-    10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
-    1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL,
-    10000000000000000000ULL,
-};
 
 // 10^0 to 10^27 in each type, each exact where the quick route uses it
 // (10^k = 5^k x 2^k, and 5^k fits the significand: see ShortBounds).
@@ -128,8 +127,8 @@ inline bool read_short(std::uint64_t whole, int exponent, T& value) {
     return true;
   }
   if (exponent > Bounds::kTens && exponent - Bounds::kTens <= 19 &&
-      whole <= Bounds::kWhole / detail::kPowersOfTen[exponent - Bounds::kTens]) {
-    value = T(whole * detail::kPowersOfTen[exponent - Bounds::kTens]) * tens.value[Bounds::kTens];
+      whole <= Bounds::kWhole / kPowersOfTen[exponent - Bounds::kTens]) {
+    value = T(whole * kPowersOfTen[exponent - Bounds::kTens]) * tens.value[Bounds::kTens];
     return true;
   }
   return false;

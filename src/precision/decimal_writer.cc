@@ -2,17 +2,11 @@
 #include "precision/decimal_writer.h"
 
 #include "precision/big_number.h"
+#include "precision/powers.h"
 
 namespace precision {
 
 namespace {
-
-constexpr std::uint64_t kPowersOfTen[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
-    10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
-    1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL,
-    10000000000000000000ULL,
-};
 
 // m x 2^q x 10^s rounded to a whole number, ties to even, or UINT64_MAX
 // where it is 2^64 or more.
