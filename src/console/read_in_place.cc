@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "precision/decimal_reader.h"
+#include "precision/eight_digits.h"
 
 // Why these reads agree with formatted extraction in the classic locale
 // (console/extraction.h):
@@ -20,8 +21,8 @@
 //   (precision/decimal_reader.h), correctly rounded to nearest; negation is
 //   exact. Leading zeros, the case of e and a plus sign do not change the value.
 // - Most tokens have few digits and a short exponent, gathered here as they
-//   are scanned, and go to the reader's quick route with them; the others
-//   are read whole.
+//   are scanned, and go to the reader's quick routes with them (one rounded
+//   operation, then the product); the others are read whole.
 // - A value out of range (an infinity, which extraction turns into a
 //   failure) is left to the extraction.
 namespace console {
@@ -50,14 +51,34 @@ struct Decimal {
 // The value of the digit c, or 10 or more for any other character.
 unsigned digit_value(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
+// A run of digits appended to `digits`: one at a time for the first eight,
+// then eight at a time while eight are digits (beyond 19 digits the value
+// wraps around, and is not used).
+inline __attribute__((always_inline)) void take_digits(const char*& p, const char* end, std::uint64_t& digits) {
+  const char* q = p;
+  std::uint64_t value = digits;
+  unsigned v;
+  for (; q < end && q - p < 8 && (v = digit_value(*q)) < 10; ++q) value = value * 10 + v;
+  if (q - p == 8) {
+    for (; end - q >= 8; q += 8) {
+      const std::uint64_t w = precision::eight_at(q);
+      if (!precision::all_digits(w)) break;
+      value = value * 100000000 + precision::value_of_eight(w - precision::kEightZeros);
+    }
+    for (; q < end && (v = digit_value(*q)) < 10; ++q) value = value * 10 + v;
+  }
+  p = q;
+  digits = value;
+}
+
 Decimal scan_real(const char* p, const char* end) {
   Decimal d;
   const char* first = p;
-  for (unsigned v; p < end && (v = digit_value(*p)) < 10; ++p) d.digits = d.digits * 10 + v;
+  take_digits(p, end, d.digits);
   std::ptrdiff_t count = p - first;
   if (p < end && *p == '.') {
     const char* fraction = ++p;
-    for (unsigned v; p < end && (v = digit_value(*p)) < 10; ++p) d.digits = d.digits * 10 + v;
+    take_digits(p, end, d.digits);
     d.exponent = -static_cast<int>(p - fraction < 100000 ? p - fraction : 100000);
     count += p - fraction;
   }
@@ -97,8 +118,12 @@ bool read_real(const char*& next, const char* end, T& value) {
   const Decimal d = scan_real(p, end);
   if (d.last == nullptr) return false;
   T parsed;
-  if (!d.small || !precision::read_short(d.digits, d.exponent, parsed)) {
-    parsed = precision::read_decimal(p, d.last, T());  // the whole token, where the quick route does not serve
+  if (d.small && precision::read_short(d.digits, d.exponent, parsed)) {
+    // one rounded operation, never beyond the range
+  } else {
+    if (!d.small || !precision::read_product(d.digits, d.exponent, parsed)) {
+      parsed = precision::read_decimal(p, d.last, T());  // the whole token, where neither quick route serves
+    }
     if (is_infinite(parsed)) return false;
   }
   value = negative ? -parsed : parsed;

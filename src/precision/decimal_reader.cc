@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "precision/big_number.h"
+#include "precision/eight_digits.h"
+#include "precision/wide_powers.h"
 #include "precision/x87.h"
 
 
@@ -63,8 +65,9 @@ struct Binary {
 // the normal range, so a subnormal is rounded once. The unit is at least 64
 // places above bit 0 of x, so the sticky bit decides only whether what is
 // dropped is exactly half or more. A carry out of the significand moves the
-// exponent up one.
-Binary round_into(bool negative, u128 x, std::int64_t b, const Format& f) {
+// exponent up one. (Inlined, so that the quick routes keep their result in
+// registers.)
+inline __attribute__((always_inline)) Binary round_into(bool negative, u128 x, std::int64_t b, const Format& f) {
   Binary r;
   r.negative = negative;
   std::int64_t e = b + 128 - f.precision;
@@ -91,20 +94,92 @@ Binary round_into(bool negative, u128 x, std::int64_t b, const Format& f) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The shape of a decimal: its value is D x 10^exponent, D the `length`
-// digits from the first to the last other than 0 (`whole` while there are at
-// most 19 of them, `wide` while there are at most 38), found from `digits` on.
+// digits from the first to the last other than 0, found from `digits` on.
+// Its first `count` significant digits, up to 38 of them and trailing zeros
+// included, make `top` (below 10^38 < 2^127), whose last digit has the place
+// `top_exponent`; `tail` where a digit beyond them is not 0.
 struct Decimal {
   bool negative = false;
+  bool tail = false;
   const char* digits = nullptr;
   const char* last = nullptr;
   std::int64_t length = 0;
-  std::uint64_t whole = 0;
-  u128 wide = 0;
+  std::int64_t count = 0;
+  u128 top = 0;
   std::int64_t exponent = 0;
+  std::int64_t top_exponent = 0;
 };
 
+constexpr std::int64_t kTopDigits = 38;
+
+// The significant digits as they are taken: how many (from the first other
+// than 0), up to which one the last other than 0, and the first 38 as two
+// whole numbers of up to 19 digits each: D = head x 10^(digits in rest) + rest.
+struct Significant {
+  std::int64_t count = 0;
+  std::int64_t length = 0;
+  std::uint64_t head = 0;
+  std::uint64_t rest = 0;
+};
+
+constexpr std::int64_t kHeadDigits = 19;
+
+// Eight digits whose values are the bytes of `d` (the first in the lowest
+// byte), taken at place `count`: into head up to 19, into rest up to 38, the
+// others dropped. Across a bound, the first j of them are the word moved up
+// by 8 - j bytes (zero bytes, leading zeros, before them), and the others
+// the word with its j lowest bytes cleared.
+inline void take_eight(std::uint64_t d, std::int64_t& count, std::uint64_t& head, std::uint64_t& rest) {
+  const std::int64_t to_head = kHeadDigits - count;
+  const std::int64_t to_rest = kTopDigits - count;
+  if (to_head >= 8) {
+    head = head * 100000000 + value_of_eight(d);
+  } else if (to_head > 0) {
+    head = head * kPowersOfTen[to_head] + value_of_eight(d << (8 * (8 - to_head)));
+    rest = value_of_eight(d & (~std::uint64_t{0} << (8 * to_head)));
+  } else if (to_rest >= 8) {
+    rest = rest * 100000000 + value_of_eight(d);
+  } else if (to_rest > 0) {
+    rest = rest * kPowersOfTen[to_rest] + value_of_eight(d << (8 * (8 - to_rest)));
+  }
+  count += 8;
+}
+
+// A run of digits, eight at a time while eight are digits; the last one
+// other than 0 of eight is in their highest byte that is not 0.
+void take_run(const char*& p, const char* last, Significant& s) {
+  const char* q = p;
+  std::int64_t count = s.count;
+  std::int64_t length = s.length;
+  std::uint64_t head = s.head;
+  std::uint64_t rest = s.rest;
+  for (; last - q >= 8; q += 8) {
+    const std::uint64_t w = eight_at(q);
+    if (!all_digits(w)) break;
+    const std::uint64_t d = w - kEightZeros;
+    if (d != 0) length = count + 8 - __builtin_clzll(d) / 8;
+    take_eight(d, count, head, rest);
+  }
+  for (; q < last && is_digit(*q); ++q) {
+    const unsigned digit = static_cast<unsigned>(*q - '0');
+    if (count < kHeadDigits) {
+      head = head * 10 + digit;
+    } else if (count < kTopDigits) {
+      rest = rest * 10 + digit;
+    }
+    ++count;
+    if (digit != 0) length = count;
+  }
+  p = q;
+  s.count = count;
+  s.length = length;
+  s.head = head;
+  s.rest = rest;
+}
+
 // The digits are looked at once: the exponent is the one written less the
-// digits after the point plus the zeros after D.
+// digits after the point plus the zeros after D. Zeros before the first
+// significant digit count only as places after the point.
 Decimal shape(const char* first, const char* last) {
   Decimal d;
   const char* p = first;
@@ -112,27 +187,19 @@ Decimal shape(const char* first, const char* last) {
   d.digits = p;
   d.last = last;
   std::int64_t after_point = 0;  // digits after the point
-  std::int64_t significant = 0;  // digits from the first other than 0
-  std::uint64_t running = 0;
-  u128 running_wide = 0;
-  bool point = false;
-  for (; p < last; ++p) {
-    const char c = *p;
-    if (c == '.') {
-      point = true;
-      continue;
-    }
-    if (!is_digit(c)) break;
-    after_point += point;
-    if (significant == 0 && c == '0') continue;
-    ++significant;
-    if (significant <= 19) running = running * 10 + static_cast<std::uint64_t>(c - '0');
-    if (significant == 19) running_wide = running;
-    if (significant > 19 && significant <= 38) running_wide = running_wide * 10 + static_cast<unsigned>(c - '0');
-    if (c != '0') {
-      d.length = significant;
-      d.whole = running;
-      d.wide = significant <= 19 ? u128{running} : running_wide;
+  Significant s;
+  while (p < last && *p == '0') ++p;
+  if (p < last && *p == '.') {
+    const char* fraction = ++p;
+    while (p < last && *p == '0') ++p;
+    take_run(p, last, s);
+    after_point = p - fraction;
+  } else {
+    take_run(p, last, s);
+    if (p < last && *p == '.') {
+      const char* fraction = ++p;
+      take_run(p, last, s);
+      after_point = p - fraction;
     }
   }
   std::int64_t written = 0;
@@ -145,7 +212,13 @@ Decimal shape(const char* first, const char* last) {
     }
     if (below) written = -written;
   }
-  d.exponent = written - after_point + (significant - d.length);
+  const std::int64_t kept = s.count < kTopDigits ? s.count : kTopDigits;
+  d.length = s.length;
+  d.count = s.count;
+  d.top = s.count <= kHeadDigits ? u128{s.head} : u128{s.head} * kPowersOfTen[kept - kHeadDigits] + s.rest;
+  d.tail = s.length > kTopDigits;
+  d.exponent = written - after_point + (s.count - s.length);
+  d.top_exponent = written - after_point + (s.count - kept);
   return d;
 }
 
@@ -174,7 +247,7 @@ int leading_zeros(u128 x) {
   return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(x));
 }
 
-// D x 10^e for D of at most 38 digits (below 2^127), in two words, where
+// D x 10^e for D of at most 38 digits (below 2^127: `top`, with no tail), in two words, where
 // -54 <= e <= 27 (5^27 is the largest power of five below 2^64). For e >= 0,
 // D x 5^e where it is below 2^128, exact, times 2^e; false where it is not.
 // For e = -k, D shifted to the top of 128 bits, N = D x 2^s, divided by 5^k
@@ -189,16 +262,16 @@ int leading_zeros(u128 x) {
 // with t more bits of N / a from the remainder (N x 2^t / a, the dividend of
 // the second step, exactly), so that the second quotient has 65 bits or more.
 bool by_two_words(const Decimal& d, const Format& f, Binary& r) {
-  const u128 whole = d.wide;
-  if (d.exponent >= 0) {
-    const std::uint64_t five = kPowersOfFive[d.exponent];
+  const u128 whole = d.top;
+  if (d.top_exponent >= 0) {
+    const std::uint64_t five = kPowersOfFive[d.top_exponent];
     if ((128 - leading_zeros(whole)) + (64 - __builtin_clzll(five)) > 128) return false;
     const u128 product = whole * five;
     const int c = leading_zeros(product);
-    r = round_into(d.negative, product << c, d.exponent - c, f);
+    r = round_into(d.negative, product << c, d.top_exponent - c, f);
     return true;
   }
-  const std::int64_t k = -d.exponent;
+  const std::int64_t k = -d.top_exponent;
   std::int64_t s = leading_zeros(whole);
   const u128 shifted = whole << s;
   u128 quotient;
@@ -223,13 +296,92 @@ bool by_two_words(const Decimal& d, const Format& f, Binary& r) {
   return true;
 }
 
+// The product route: D x 10^q for D below 2^128 (the first up to 38
+// significant digits, with or without a tail of more), by one product with
+// the top 128 bits of 5^q, where that product shows the rounding; false
+// where it does not, and the exact routes decide.
+//
+// Why it is exact. With D normalised, D' = D x 2^s in [2^127, 2^128), and
+// 5^q = (T + d) x 2^b, T the table's 128 bits and 0 <= d < 1 (d = 0 where
+// the entry is exact), the decimal is W x 2^(b + q - s), where
+//   W = (D' + t 2^s)(T + d),
+// t in [0, 1) the digits beyond D as a fraction of D's last one (t > 0
+// exactly where there is a tail). The product P = D'T is exact, in 256
+// bits, and
+//   W - P = D'd + t 2^s (T + d) < 2^128 + 2^s 2^128,
+// since D' < 2^128 and T + d <= 2^128. So W = P where the entry is exact and
+// there is no tail; otherwise the errors are positive and W lies in
+// (P, P + E), E = e x 2^128 with e = 1 without a tail, 1 + 2^s with one. D
+// has 38 digits where there is a tail, so D >= 10^37 > 2^122, s <= 5 and
+// e <= 33.
+// P >= 2^254 is moved up by c (0 or 1) to its top bit at 255, E with it:
+// P = H x 2^128 + L. round_into rounds H, with a sticky bit at its bit 0, at
+// the format's unit there (normal or subnormal), u = 2^(128 + shift) in P,
+// shift >= 128 - 64; u / 2 is at least 2^191, above E. Rounding to nearest
+// gives one value to everything from one midpoint to the next (midpoints:
+// halfway between two neighbouring values, between 0 and the least
+// subnormal, and between the largest value and the power of two beyond,
+// where the infinities begin), and across a power of two where the unit
+// doubles, between the midpoints u / 2 below it and u above it, too. The
+// midpoints of P's binade lie at odd multiples of u / 2. With
+// H = A x 2^shift + R, R below 2^shift, P is R x 2^128 + L above a multiple
+// of u:
+// - R >= 2^(shift - 1): P lies at or above a midpoint and P + E below the
+//   next one, u above it (or the one beyond the power of two above);
+// - R + e < 2^(shift - 1): P + E is at most (R + e) x 2^128 + L, below
+//   (R + e + 1) x 2^128 <= u / 2, the next midpoint above the multiple.
+// Either way W lies strictly above the midpoint at or below P and strictly
+// below the next one, and so does H with its sticky bit (H is exact where
+// P is; a midpoint is a multiple of 2^(shift + 127) > 2^128, so where H is
+// one, H with bit 0 set lies above it, and not yet at the next one), and
+// the two round alike. Where W = P the sticky bit is just whether L is not
+// 0, and the rounding is exact as it stands. Otherwise (a decimal within
+// about 2^-120 of a midpoint) the route does not serve, nor deep below the
+// subnormals (shift > 128).
+inline __attribute__((always_inline)) bool by_product(u128 top, std::int64_t q, bool tail, bool negative,
+                                                      const Format& f, Binary& r) {
+  if (top == 0 || q < kLeastWidePower || q > kGreatestWidePower) return false;
+  const WidePower& t = wide_power_of_five(static_cast<int>(q));
+  const int s = leading_zeros(top);
+  const u128 d = top << s;
+  const std::uint64_t d1 = static_cast<std::uint64_t>(d >> 64);
+  const std::uint64_t d0 = static_cast<std::uint64_t>(d);
+  const u128 ll = u128{d0} * t.low;
+  const u128 lh = u128{d0} * t.high;
+  const u128 hl = u128{d1} * t.low;
+  const u128 hh = u128{d1} * t.high;
+  // P = hh x 2^128 + (lh + hl) x 2^64 + ll: the middle word's carries go up.
+  const u128 middle = (ll >> 64) + static_cast<std::uint64_t>(lh) + static_cast<std::uint64_t>(hl);
+  u128 high = hh + (lh >> 64) + (hl >> 64) + (middle >> 64);
+  u128 low = middle << 64 | static_cast<std::uint64_t>(ll);
+  const int c = static_cast<int>(1 - (high >> 127));
+  high = high << c | (low >> 127 & c);
+  low <<= c;
+  const std::int64_t b = t.exponent + q - s - c + 128;  // the value is about high x 2^b
+  std::int64_t e = b + 128 - f.precision;
+  if (e < f.least) e = f.least;
+  const std::int64_t shift = e - b;
+  if (shift > 128) return false;
+  const bool exact = t.exact && !tail;
+  if (!exact) {
+    const u128 error = (tail ? 1 + (u128{1} << s) : 1) << c;  // E / 2^128
+    const u128 half = u128{1} << (shift - 1);
+    const u128 rest = high & ((half << 1) - 1);  // R (the mask is all ones for shift = 128)
+    if (rest < half && rest + error >= half) return false;
+  }
+  r = round_into(negative, high | (!exact || low != 0), b, f);
+  return true;
+}
+
 // D x 10^e exactly, then rounded once (by two words where they serve, unless
 // `two_words` is false). For e >= 0 the whole number
 // D x 5^e x 2^e: its top 128 bits, the rest as a sticky bit. For e < 0,
 // D / 5^k x 2^-k with k = -e: the quotient of D x 2^s by 5^k, s chosen to
 // make it 64 bits long, then the remainder against half the divisor as the
 // next bit and a sticky one.
-Binary by_whole_numbers(const Decimal& d, const Format& f, bool two_words) {
+// (Not inlined: its whole numbers take 5 KiB of stack, which the quicker
+// routes should not have to set up and probe.)
+__attribute__((noinline)) Binary by_whole_numbers(const Decimal& d, const Format& f, bool two_words) {
   Binary zero;
   zero.negative = d.negative;
   zero.exponent = f.least;
@@ -240,7 +392,7 @@ Binary by_whole_numbers(const Decimal& d, const Format& f, bool two_words) {
     return zero;
   }
   if (leading < f.lowest) return zero;
-  if (two_words && d.length <= 38 && d.exponent >= -54 && d.exponent <= 27) {
+  if (two_words && !d.tail && d.top_exponent >= -54 && d.top_exponent <= 27) {
     Binary r;
     if (by_two_words(d, f, r)) return r;
   }
@@ -334,30 +486,66 @@ extended to_extended(const Binary& r) {
 
 template <typename T>
 bool quick(const Decimal& d, T& value) {
-  if (d.length > 19 || d.exponent < -100000 || d.exponent > 100000) return false;
-  if (!read_short(d.whole, static_cast<int>(d.exponent), value)) return false;
+  if (d.count > 19 || d.top_exponent < -100000 || d.top_exponent > 100000) return false;
+  if (!read_short(static_cast<std::uint64_t>(d.top), static_cast<int>(d.top_exponent), value)) return false;
   if (d.negative) value = -value;
+  return true;
+}
+
+float to_type(const Binary& r, float) { return to_float(r); }
+double to_type(const Binary& r, double) { return to_double(r); }
+extended to_type(const Binary& r, extended) { return to_extended(r); }
+
+template <typename T>
+const Format& format_of();
+template <>
+const Format& format_of<float>() { return kFloat; }
+template <>
+const Format& format_of<double>() { return kDouble; }
+template <>
+const Format& format_of<extended>() { return kExtended; }
+
+template <typename T>
+bool product(const Decimal& d, T& value) {
+  Binary r;
+  if (!by_product(d.top, d.top_exponent, d.tail, d.negative, format_of<T>(), r)) return false;
+  value = to_type(r, T());
+  return true;
+}
+
+// Every route in turn: one rounded operation, the product, the exact ones.
+template <typename T>
+T read(const char* first, const char* last) {
+  const Decimal d = shape(first, last);
+  T value;
+  if (quick(d, value) || product(d, value)) return value;
+  return to_type(by_whole_numbers(d, format_of<T>(), true), T());
+}
+
+template <typename T>
+bool read_product_of(std::uint64_t whole, int exponent, T& value) {
+  Binary r;
+  if (!by_product(whole, exponent, false, false, format_of<T>(), r)) return false;
+  value = to_type(r, T());
   return true;
 }
 
 }  // namespace
 
-float read_float(const char* first, const char* last) {
-  const Decimal d = shape(first, last);
-  float value;
-  return quick(d, value) ? value : to_float(by_whole_numbers(d, kFloat, true));
+float read_float(const char* first, const char* last) { return read<float>(first, last); }
+double read_double(const char* first, const char* last) { return read<double>(first, last); }
+extended read_extended(const char* first, const char* last) { return read<extended>(first, last); }
+
+bool read_product(std::uint64_t whole, int exponent, float& value) { return read_product_of(whole, exponent, value); }
+bool read_product(std::uint64_t whole, int exponent, double& value) { return read_product_of(whole, exponent, value); }
+bool read_product(std::uint64_t whole, int exponent, extended& value) {
+  return read_product_of(whole, exponent, value);
 }
 
-double read_double(const char* first, const char* last) {
-  const Decimal d = shape(first, last);
-  double value;
-  return quick(d, value) ? value : to_double(by_whole_numbers(d, kDouble, true));
-}
-
-extended read_extended(const char* first, const char* last) {
-  const Decimal d = shape(first, last);
-  extended value;
-  return quick(d, value) ? value : to_extended(by_whole_numbers(d, kExtended, true));
+bool read_product(const char* first, const char* last, float& value) { return product(shape(first, last), value); }
+bool read_product(const char* first, const char* last, double& value) { return product(shape(first, last), value); }
+bool read_product(const char* first, const char* last, extended& value) {
+  return product(shape(first, last), value);
 }
 
 float read_float_exactly(const char* first, const char* last) {

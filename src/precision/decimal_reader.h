@@ -30,9 +30,23 @@ inline float read_decimal(const char* first, const char* last, float) { return r
 inline double read_decimal(const char* first, const char* last, double) { return read_double(first, last); }
 inline extended read_decimal(const char* first, const char* last, extended) { return read_extended(first, last); }
 
+// The product route alone (decimal_reader.cc): `whole` x 10^exponent, or a
+// text as above, by one product of its first 38 digits with 128 bits of a
+// power of five. True, with the correctly rounded value, where that product
+// shows how the decimal rounds, as it does for all but the decimals within
+// about 2^-120 of a rounding boundary (and those beyond 10^-440 to 10^400);
+// false where it does not, and the exact routes decide. The read in place
+// takes it after read_short; read_* take it the same way.
+bool read_product(std::uint64_t whole, int exponent, float& value);
+bool read_product(std::uint64_t whole, int exponent, double& value);
+bool read_product(std::uint64_t whole, int exponent, extended& value);
+bool read_product(const char* first, const char* last, float& value);
+bool read_product(const char* first, const char* last, double& value);
+bool read_product(const char* first, const char* last, extended& value);
+
 // The same through whole numbers of any size alone, without the quicker
-// routes (one rounded operation, or two 64-bit words): for the tests that
-// hold those routes against it.
+// routes (one rounded operation, the product, or two 64-bit words): for the
+// tests that hold those routes against it.
 float read_float_exactly(const char* first, const char* last);
 double read_double_exactly(const char* first, const char* last);
 extended read_extended_exactly(const char* first, const char* last);
@@ -50,14 +64,15 @@ bool read_short(std::uint64_t whole, int exponent, T& value);
 template <typename T>
 struct ShortBounds;
 template <>
-struct ShortBounds<float> {
-  static constexpr int kTens = 10;  // 5^10 < 2^24 <= 5^11
-  static constexpr std::uint64_t kWhole = std::uint64_t{1} << 24;
-};
-template <>
 struct ShortBounds<double> {
   static constexpr int kTens = 22;  // 5^22 < 2^53 <= 5^23
   static constexpr std::uint64_t kWhole = std::uint64_t{1} << 53;
+};
+// A float goes by way of double (below), within double's bounds.
+template <>
+struct ShortBounds<float> {
+  static constexpr int kTens = ShortBounds<double>::kTens;
+  static constexpr std::uint64_t kWhole = ShortBounds<double>::kWhole;
 };
 template <>
 struct ShortBounds<extended> {
@@ -126,12 +141,33 @@ inline bool read_short(std::uint64_t whole, int exponent, T& value) {
     value = T(whole) / tens.value[-exponent];
     return true;
   }
+  std::uint64_t product;
   if (exponent > Bounds::kTens && exponent - Bounds::kTens <= 19 &&
-      whole <= Bounds::kWhole / kPowersOfTen[exponent - Bounds::kTens]) {
-    value = T(whole * kPowersOfTen[exponent - Bounds::kTens]) * tens.value[Bounds::kTens];
+      !__builtin_mul_overflow(whole, kPowersOfTen[exponent - Bounds::kTens], &product) && product <= Bounds::kWhole) {
+    value = T(product) * tens.value[Bounds::kTens];
     return true;
   }
   return false;
+}
+
+// A float by way of double: the double d of the decimal x, correctly rounded
+// (above), then rounded to float. Every float and every midpoint between
+// two neighbouring floats of the range these decimals reach (10^-22 to
+// 2^53 x 10^22 < 9.1 x 10^37, all normal floats) is a double, and rounding
+// to nearest is monotone and keeps every double as it is: so where x lies
+// below a midpoint m, d <= m, and where above, d >= m. Where d is no
+// midpoint, it lies on the same side of each as x, and rounds to the float
+// x rounds to. A midpoint has 25 significant bits, the last one set: as a
+// double, its fraction's 29 lowest bits are 1 followed by 28 zeros; those
+// are left to the other routes.
+template <>
+inline bool read_short(std::uint64_t whole, int exponent, float& value) {
+  double d;
+  if (!read_short(whole, exponent, d)) return false;
+  constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+  if ((__builtin_bit_cast(std::uint64_t, d) & kBelowFloat) == std::uint64_t{1} << 28) return false;
+  value = static_cast<float>(d);
+  return true;
 }
 
 }  // namespace precision

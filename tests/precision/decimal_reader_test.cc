@@ -456,3 +456,33 @@ TEST(DecimalReader, ShortTiesRoundToEven) {
     EXPECT_GT(cases, 4);
   }
 }
+
+// Floats read by way of double: decimals a hair beside a float midpoint m
+// (m = odd x 2^35 of 25 bits, near 2^59, where a double's unit is 128)
+// whose double is m itself. The quick route must leave them to a route
+// that sees the hair, not round the tie to even.
+TEST(DecimalReader, FloatsByWayOfDoubleLeaveTheMidpointsTheirDoublesLandOn) {
+  int found = 0;
+  int tie_wrong = 0;
+  for (std::uint64_t odd = (std::uint64_t{1} << 24) + 1; found < 40; odd += 2) {
+    const u128 m = u128{odd} << 35;
+    const int r = static_cast<int>(m % 1000);
+    const int hair = r < 64 ? -r : r > 936 ? 1000 - r : 0;
+    if (hair == 0) continue;
+    const std::uint64_t whole = static_cast<std::uint64_t>((m + hair) / 1000);
+    const std::string t = std::to_string(whole) + "e3";
+    const char* first = t.data();
+    const char* last = first + t.size();
+    ASSERT_EQ(bits(precision::read_double(first, last)), bits(static_cast<double>(m))) << t;
+    const Bits want = bits(precision::read_float_exactly(first, last));
+    EXPECT_EQ(bits(precision::read_float(first, last)), want) << t;
+    const std::string line = t + "\n";
+    const char* next = line.data();
+    float value = 0;
+    ASSERT_TRUE(console::read_in_place(next, line.data() + line.size(), value));
+    EXPECT_EQ(bits(value), want) << t << ", in place";
+    tie_wrong += !(bits(static_cast<float>(static_cast<double>(m))) == want);
+    ++found;
+  }
+  EXPECT_GT(tie_wrong, 5);
+}
