@@ -4,6 +4,7 @@
 
 #include "precision/decimal_reader.h"
 #include "precision/eight_digits.h"
+#include "precision/powers.h"
 
 // Why these reads agree with formatted extraction in the classic locale
 // (console/extraction.h):
@@ -44,6 +45,7 @@ struct Decimal {
   const char* last = nullptr;  // null: no digit before the exponent, an
                                // exponent without digits, or the text reaches `end`
   bool small = true;
+  bool long_run = false;  // a run of more than 16 digits, read whole by the reader
   std::uint64_t digits = 0;
   int exponent = 0;
 };
@@ -51,34 +53,56 @@ struct Decimal {
 // The value of the digit c, or 10 or more for any other character.
 unsigned digit_value(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
-// A run of digits appended to `digits`: one at a time for the first eight,
-// then eight at a time while eight are digits (beyond 19 digits the value
-// wraps around, and is not used).
-inline __attribute__((always_inline)) void take_digits(const char*& p, const char* end, std::uint64_t& digits) {
+// A run of digits appended to `digits`: one at a time for the first eight
+// (short tokens are the common ones, and a chain of multiplications by 10
+// is the quickest way through a few), then the next eight at once where
+// they are all digits, or the fewer left in one word where eight
+// characters of the token end there (precision/eight_digits.h). False, with
+// `p` left anywhere, for a run of more than 16 digits: the token is read
+// whole by precision::read_token. `floor` is the start of the token, below
+// which nothing is read.
+inline __attribute__((always_inline)) bool take_digits(const char*& p, const char* end, const char* floor,
+                                                       std::uint64_t& digits) {
   const char* q = p;
   std::uint64_t value = digits;
   unsigned v;
   for (; q < end && q - p < 8 && (v = digit_value(*q)) < 10; ++q) value = value * 10 + v;
   if (q - p == 8) {
-    for (; end - q >= 8; q += 8) {
-      const std::uint64_t w = precision::eight_at(q);
-      if (!precision::all_digits(w)) break;
-      value = value * 100000000 + precision::value_of_eight(w - precision::kEightZeros);
+    std::uint64_t w = 0;
+    if (end - q >= 8 ? (w = precision::eight_at(q), true) : precision::last_few(q, end, floor, w)) {
+      const int n = precision::leading_digits(w);
+      if (n == 8) {
+        if (end - q > 8 && digit_value(q[8]) < 10) return false;
+        value = value * 100000000 + precision::value_of_eight(w - precision::kEightZeros);
+        q += 8;
+      } else if (n > 0) {
+        const std::uint64_t d = (w - precision::kEightZeros) & (~std::uint64_t{0} >> (8 * (8 - n)));
+        value = value * precision::kPowersOfTen[n] + precision::value_of_eight(d << (8 * (8 - n)));
+        q += n;
+      }
+    } else {
+      for (; q < end && (v = digit_value(*q)) < 10; ++q) value = value * 10 + v;
     }
-    for (; q < end && (v = digit_value(*q)) < 10; ++q) value = value * 10 + v;
   }
   p = q;
   digits = value;
+  return true;
 }
 
 Decimal scan_real(const char* p, const char* end) {
   Decimal d;
   const char* first = p;
-  take_digits(p, end, d.digits);
+  if (!take_digits(p, end, first, d.digits)) {
+    d.long_run = true;
+    return d;
+  }
   std::ptrdiff_t count = p - first;
   if (p < end && *p == '.') {
     const char* fraction = ++p;
-    take_digits(p, end, d.digits);
+    if (!take_digits(p, end, first, d.digits)) {
+      d.long_run = true;
+      return d;
+    }
     d.exponent = -static_cast<int>(p - fraction < 100000 ? p - fraction : 100000);
     count += p - fraction;
   }
@@ -116,8 +140,15 @@ bool read_real(const char*& next, const char* end, T& value) {
   const char* p = next;
   bool negative = take_sign(p, end);
   const Decimal d = scan_real(p, end);
-  if (d.last == nullptr) return false;
   T parsed;
+  if (d.long_run) {
+    const char* stop = nullptr;
+    if (!precision::read_token(p, end, stop, parsed) || is_infinite(parsed)) return false;
+    value = negative ? -parsed : parsed;
+    next = stop;
+    return true;
+  }
+  if (d.last == nullptr) return false;
   if (d.small && precision::read_short(d.digits, d.exponent, parsed)) {
     // one rounded operation, never beyond the range
   } else {

@@ -108,16 +108,17 @@ struct Decimal {
   u128 top = 0;
   std::int64_t exponent = 0;
   std::int64_t top_exponent = 0;
+  const char* stop = nullptr;  // where the text stops being a decimal
+  bool broken = false;         // an exponent without digits
 };
 
 constexpr std::int64_t kTopDigits = 38;
 
 // The significant digits as they are taken: how many (from the first other
-// than 0), up to which one the last other than 0, and the first 38 as two
-// whole numbers of up to 19 digits each: D = head x 10^(digits in rest) + rest.
+// than 0), and the first 38 as two whole numbers of up to 19 digits each:
+// D = head x 10^(digits in rest) + rest.
 struct Significant {
   std::int64_t count = 0;
-  std::int64_t length = 0;
   std::uint64_t head = 0;
   std::uint64_t rest = 0;
 };
@@ -145,22 +146,45 @@ inline void take_eight(std::uint64_t d, std::int64_t& count, std::uint64_t& head
   count += 8;
 }
 
-// A run of digits, eight at a time while eight are digits; the last one
-// other than 0 of eight is in their highest byte that is not 0.
-void take_run(const char*& p, const char* last, Significant& s) {
+// A run of digits, eight at a time while eight are digits, then the fewer
+// left in one word.
+void take_run(const char*& p, const char* last, const char* floor, Significant& s) {
   const char* q = p;
   std::int64_t count = s.count;
-  std::int64_t length = s.length;
   std::uint64_t head = s.head;
   std::uint64_t rest = s.rest;
   for (; last - q >= 8; q += 8) {
     const std::uint64_t w = eight_at(q);
     if (!all_digits(w)) break;
-    const std::uint64_t d = w - kEightZeros;
-    if (d != 0) length = count + 8 - __builtin_clzll(d) / 8;
-    take_eight(d, count, head, rest);
+    take_eight(w - kEightZeros, count, head, rest);
   }
-  for (; q < last && is_digit(*q); ++q) {
+  // Fewer than eight digits left, the end of the run found in one word:
+  // the n digits are the word's n lowest bytes, moved to the top.
+  std::uint64_t w = 0;
+  if (last - q >= 8 ? (w = eight_at(q), true) : last_few(q, last, floor, w)) {
+    const int n = leading_digits(w);
+    if (n > 0) {
+      const std::uint64_t d = (w - kEightZeros) & (~std::uint64_t{0} >> (8 * (8 - n)));
+      const std::uint64_t value = value_of_eight(d << (8 * (8 - n)));
+      if (count + n <= kHeadDigits) {
+        head = head * kPowersOfTen[n] + value;
+      } else if (count >= kHeadDigits && count + n <= kTopDigits) {
+        rest = rest * kPowersOfTen[n] + value;
+      } else if (count < kTopDigits) {
+        for (int i = 0; i < n; ++i) {
+          const unsigned digit = static_cast<unsigned>(d >> (8 * i)) & 0xff;
+          if (count + i < kHeadDigits) {
+            head = head * 10 + digit;
+          } else if (count + i < kTopDigits) {
+            rest = rest * 10 + digit;
+          }
+        }
+      }
+      count += n;
+      q += n;
+    }
+  }
+  for (; q < last && is_digit(*q); ++q) {  // a text of fewer than eight characters
     const unsigned digit = static_cast<unsigned>(*q - '0');
     if (count < kHeadDigits) {
       head = head * 10 + digit;
@@ -168,11 +192,9 @@ void take_run(const char*& p, const char* last, Significant& s) {
       rest = rest * 10 + digit;
     }
     ++count;
-    if (digit != 0) length = count;
   }
   p = q;
   s.count = count;
-  s.length = length;
   s.head = head;
   s.rest = rest;
 }
@@ -192,32 +214,44 @@ Decimal shape(const char* first, const char* last) {
   if (p < last && *p == '.') {
     const char* fraction = ++p;
     while (p < last && *p == '0') ++p;
-    take_run(p, last, s);
+    take_run(p, last, first, s);
     after_point = p - fraction;
   } else {
-    take_run(p, last, s);
+    take_run(p, last, first, s);
     if (p < last && *p == '.') {
       const char* fraction = ++p;
-      take_run(p, last, s);
+      take_run(p, last, first, s);
       after_point = p - fraction;
     }
+  }
+  // The last significant digit other than 0, found back from the end of the
+  // digits (trailing zeros are rare): count less the zeros after it.
+  std::int64_t zeros = 0;
+  for (const char* z = p; zeros < s.count;) {
+    const char c = *--z;
+    if (c == '.') continue;
+    if (c != '0') break;
+    ++zeros;
   }
   std::int64_t written = 0;
   if (p < last && (*p == 'e' || *p == 'E')) {
     ++p;
     bool below = false;
     if (p < last && (*p == '+' || *p == '-')) below = *p++ == '-';
+    const char* exponent_digits = p;
     for (; p < last && is_digit(*p); ++p) {
       if (written < 1000000000000) written = written * 10 + (*p - '0');
     }
+    d.broken = p == exponent_digits;
     if (below) written = -written;
   }
+  d.stop = p;
   const std::int64_t kept = s.count < kTopDigits ? s.count : kTopDigits;
-  d.length = s.length;
+  d.length = s.count - zeros;
   d.count = s.count;
   d.top = s.count <= kHeadDigits ? u128{s.head} : u128{s.head} * kPowersOfTen[kept - kHeadDigits] + s.rest;
-  d.tail = s.length > kTopDigits;
-  d.exponent = written - after_point + (s.count - s.length);
+  d.tail = d.length > kTopDigits;
+  d.exponent = written - after_point + zeros;
   d.top_exponent = written - after_point + (s.count - kept);
   return d;
 }
@@ -522,6 +556,17 @@ T read(const char* first, const char* last) {
   return to_type(by_whole_numbers(d, format_of<T>(), true), T());
 }
 
+// The read in place's long tokens: the text read as far as it is a
+// decimal, where that is before `end` and its exponent has digits.
+template <typename T>
+bool read_token_of(const char* first, const char* end, const char*& stop, T& value) {
+  const Decimal d = shape(first, end);
+  if (d.broken || d.stop == end) return false;
+  stop = d.stop;
+  if (!quick(d, value) && !product(d, value)) value = to_type(by_whole_numbers(d, format_of<T>(), true), T());
+  return true;
+}
+
 template <typename T>
 bool read_product_of(std::uint64_t whole, int exponent, T& value) {
   Binary r;
@@ -546,6 +591,16 @@ bool read_product(const char* first, const char* last, float& value) { return pr
 bool read_product(const char* first, const char* last, double& value) { return product(shape(first, last), value); }
 bool read_product(const char* first, const char* last, extended& value) {
   return product(shape(first, last), value);
+}
+
+bool read_token(const char* first, const char* end, const char*& stop, float& value) {
+  return read_token_of(first, end, stop, value);
+}
+bool read_token(const char* first, const char* end, const char*& stop, double& value) {
+  return read_token_of(first, end, stop, value);
+}
+bool read_token(const char* first, const char* end, const char*& stop, extended& value) {
+  return read_token_of(first, end, stop, value);
 }
 
 float read_float_exactly(const char* first, const char* last) {

@@ -30,6 +30,14 @@ inline float read_decimal(const char* first, const char* last, float) { return r
 inline double read_decimal(const char* first, const char* last, double) { return read_double(first, last); }
 inline extended read_decimal(const char* first, const char* last, extended) { return read_extended(first, last); }
 
+// For the read in place of a token it has found long: the text from
+// `first` (no sign) read as far as it goes as the decimal described above,
+// as read_* reads it. False where it goes on to `end` or has an "e" (and a
+// sign) without digits after it; otherwise `stop` is where it stops.
+bool read_token(const char* first, const char* end, const char*& stop, float& value);
+bool read_token(const char* first, const char* end, const char*& stop, double& value);
+bool read_token(const char* first, const char* end, const char*& stop, extended& value);
+
 // The product route alone (decimal_reader.cc): `whole` x 10^exponent, or a
 // text as above, by one product of its first 38 digits with 128 bits of a
 // power of five. True, with the correctly rounded value, where that product

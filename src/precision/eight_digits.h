@@ -29,6 +29,25 @@ inline bool all_digits(std::uint64_t w) {
   return ((w & kHigh) | (((w + 0x0606060606060606) & kHigh) >> 4)) == 0x3333333333333333;
 }
 
+// How many of the eight, from the first, are digits: as in all_digits, a
+// byte's high half is not 3 where it is no digit; a carry from a byte of
+// 0xfa or more changes only the bytes above it, after the first that is no
+// digit.
+inline int leading_digits(std::uint64_t w) {
+  constexpr std::uint64_t kHigh = 0xf0f0f0f0f0f0f0f0;
+  const std::uint64_t no_digit = ((w & kHigh) ^ kEightZeros) | (((w + 0x0606060606060606) & kHigh) ^ kEightZeros);
+  return no_digit == 0 ? 8 : __builtin_ctzll(no_digit) / 8;
+}
+
+// The characters from p to last, fewer than eight, as the low bytes of a
+// word whose other bytes are 0 (no digit), read as the eight before last
+// where `floor`, the start of the text, allows it; false where it does not.
+inline bool last_few(const char* p, const char* last, const char* floor, std::uint64_t& w) {
+  if (last - floor < 8 || p >= last) return false;
+  w = eight_at(last - 8) >> (8 * (8 - (last - p)));
+  return true;
+}
+
 // The value of eight digits, the first the most significant, from their
 // digit values d0 (lowest byte) to d7 (w less kEightZeros). Times 10 plus
 // the word moved down a byte puts 10 d(i) + d(i + 1), at most 99, in byte i
