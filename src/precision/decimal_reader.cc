@@ -370,8 +370,7 @@ bool by_two_words(const Decimal& d, const Format& f, Binary& r) {
 // one, H with bit 0 set lies above it, and not yet at the next one), and
 // the two round alike. Where W = P the sticky bit is just whether L is not
 // 0, and the rounding is exact as it stands. Otherwise (a decimal within
-// about 2^-120 of a midpoint) the route does not serve, nor deep below the
-// subnormals (shift > 128).
+// about 2^-120 of a midpoint) the route does not serve.
 inline __attribute__((always_inline)) bool by_product(u128 top, std::int64_t q, bool tail, bool negative,
                                                       const Format& f, Binary& r) {
   if (top == 0 || q < kLeastWidePower || q > kGreatestWidePower) return false;
@@ -395,7 +394,15 @@ inline __attribute__((always_inline)) bool by_product(u128 top, std::int64_t q, 
   std::int64_t e = b + 128 - f.precision;
   if (e < f.least) e = f.least;
   const std::int64_t shift = e - b;
-  if (shift > 128) return false;
+  if (shift > 128) {
+    // W < 2^256 + E, so the value is below 2^(b + 129) <= 2^(e - 1), half
+    // the least subnormal, where shift >= 130: zero.
+    if (shift < 130) return false;
+    r = Binary();
+    r.negative = negative;
+    r.exponent = f.least;
+    return true;
+  }
   const bool exact = t.exact && !tail;
   if (!exact) {
     const u128 error = (tail ? 1 + (u128{1} << s) : 1) << c;  // E / 2^128

@@ -6,6 +6,7 @@
 // take: the reader itself, its exact route alone, the read in place and the
 // bounded extraction with the token split across a block edge.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <ostream>
@@ -290,11 +291,18 @@ template <typename T, typename Read, typename ReadExactly>
 void check_routes(const Format& f, Read read, ReadExactly read_exactly) {
   const std::vector<Case> cases = hard_cases(f);
   int checked = 0;
+  int by_product = 0;
   for (const Case& c : cases) {
     const char* first = c.token.data();
     const char* last = first + c.token.size();
     EXPECT_EQ(bits(read(first, last)), c.want) << c.what << " [" << c.token << "]";
     EXPECT_EQ(bits(read_exactly(first, last)), c.want) << c.what << ", exact route";
+    // The product route, wherever it decides.
+    T product{};
+    if (precision::read_product(first, last, product)) {
+      EXPECT_EQ(bits(product), c.want) << c.what << ", product route";
+      ++by_product;
+    }
     const bool overflows = c.infinite;
     // In place: the token read whole and the next character found, or left
     // to the extraction beyond the range.
@@ -320,6 +328,8 @@ void check_routes(const Format& f, Read read, ReadExactly read_exactly) {
     if (::testing::Test::HasFailure()) break;
   }
   EXPECT_GT(checked, 1000);
+  std::printf("%s: %d of %d hard cases decided by the product route\n", f.name, by_product, checked);
+  EXPECT_GT(by_product, checked / 10);
 }
 
 }  // namespace
@@ -485,4 +495,40 @@ TEST(DecimalReader, FloatsByWayOfDoubleLeaveTheMidpointsTheirDoublesLandOn) {
     ++found;
   }
   EXPECT_GT(tie_wrong, 5);
+}
+
+namespace {
+
+// The product route on ordinary decimals of 1 to 40 digits across the range
+// its table covers for each type (and a little beyond the type's ends): it
+// must give the exact route's bits wherever it decides, and decide nearly
+// all of them, only decimals within about 2^-120 of a rounding boundary, or
+// far below the least subnormal, being left to the exact routes.
+template <typename T, typename ReadExactly>
+void check_product_route(ReadExactly read_exactly, int least, int greatest, std::uint64_t seed) {
+  Random r{seed};
+  int decided = 0;
+  const int count = 30000;
+  for (int i = 0; i < count; ++i) {
+    const int length = 1 + static_cast<int>(r.next() % 40);
+    std::string digits(1, static_cast<char>('1' + r.next() % 9));
+    for (int k = 1; k < length; ++k) digits += static_cast<char>('0' + r.next() % 10);
+    const int exponent = least + static_cast<int>(r.next() % static_cast<std::uint64_t>(greatest - least + 1));
+    const std::string t = digits + "e" + std::to_string(exponent);
+    T value{};
+    if (!precision::read_product(t.data(), t.data() + t.size(), value)) continue;
+    ++decided;
+    ASSERT_EQ(bits(value), bits(read_exactly(t.data(), t.data() + t.size()))) << t;
+  }
+  EXPECT_GT(decided, count * 99 / 100);
+}
+
+}  // namespace
+
+TEST(DecimalReader, ProductRouteDecidesOrdinaryDecimalsAsTheExactRouteDoes) {
+  // The digits' exponents run from the least subnormal's place less 39 digits
+  // to the greatest value's (for extended, the table's ends).
+  check_product_route<float>(precision::read_float_exactly, -46 - 39, 38, 0x9b05688c2b3e6c1fULL);
+  check_product_route<double>(precision::read_double_exactly, -324 - 39, 308, 0x1f83d9abfb41bd6bULL);
+  check_product_route<extended>(precision::read_extended_exactly, -440, 398, 0x5be0cd19137e2179ULL);
 }
