@@ -148,7 +148,7 @@ inline void take_eight(std::uint64_t d, std::int64_t& count, std::uint64_t& head
 
 // A run of digits, eight at a time while eight are digits, then the fewer
 // left in one word.
-void take_run(const char*& p, const char* last, const char* floor, Significant& s) {
+inline __attribute__((always_inline)) void take_run(const char*& p, const char* last, const char* floor, Significant& s) {
   const char* q = p;
   std::int64_t count = s.count;
   std::uint64_t head = s.head;

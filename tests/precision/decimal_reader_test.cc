@@ -475,11 +475,11 @@ TEST(DecimalReader, FloatsByWayOfDoubleLeaveTheMidpointsTheirDoublesLandOn) {
   int found = 0;
   int tie_wrong = 0;
   for (std::uint64_t odd = (std::uint64_t{1} << 24) + 1; found < 40; odd += 2) {
-    const u128 m = u128{odd} << 35;
+    const std::uint64_t m = odd << 35;  // below 2^60
     const int r = static_cast<int>(m % 1000);
     const int hair = r < 64 ? -r : r > 936 ? 1000 - r : 0;
     if (hair == 0) continue;
-    const std::uint64_t whole = static_cast<std::uint64_t>((m + hair) / 1000);
+    const std::uint64_t whole = (m + static_cast<std::uint64_t>(static_cast<std::int64_t>(hair))) / 1000;
     const std::string t = std::to_string(whole) + "e3";
     const char* first = t.data();
     const char* last = first + t.size();
