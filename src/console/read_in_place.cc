@@ -23,7 +23,11 @@
 //   exact. Leading zeros, the case of e and a plus sign do not change the value.
 // - Most tokens have few digits and a short exponent, gathered here as they
 //   are scanned, and go to the reader's quick routes with them (one rounded
-//   operation, then the product); the others are read whole.
+//   operation, then the product); the others are read whole. A token with a
+//   run of more than 16 digits is scanned by the reader itself
+//   (precision::read_token), which takes the same characters and leaves to
+//   the extraction the same tokens: an exponent without digits, or a token
+//   that reaches `end`.
 // - A value out of range (an infinity, which extraction turns into a
 //   failure) is left to the extraction.
 namespace console {

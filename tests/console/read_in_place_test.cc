@@ -85,6 +85,10 @@ TEST(ReadInPlace, TrickyTokensAgreeWithExtraction) {
       "1e10 ", "1e11 ", "1e22 ", "1e23 ", "1e-22 ", "1e-23 ", "123e-22 ", "1e27 ", "1e28 ", "1e-27 ", "1e-28 ",
       "18446744073709551615 ", "1844674407370955161e27 ", "1844674407370955161e-27 ", "9999999999999999999 ",
       "0.0000000000000000000000000001 ", "000000000000000000000000000012345e-5 ", "0e9999 ", "0e99999 ",
+      // Runs of 16 and 17 digits, where the token goes whole to the reader's own scan.
+      "1234567890123456 ", "12345678901234567 ", "1234567890123456.5 ", "1.2345678901234567e-3 ",
+      "12345678901234567890e ", "12345678901234567890e+x", "1234567890123456789012345.5.5 ",
+      "-0.12345678901234567890123e5x", "12345678901234567e400 ", "12345678901234567e-400 ",
   };
   for (const char* token : tokens) {
     check_in_place<int>(token);
@@ -100,7 +104,9 @@ TEST(ReadInPlace, TrickyTokensAgreeWithExtraction) {
   for (const char* token : {"12 ", "-7.5 ", "+123456789x"}) EXPECT_TRUE(check_in_place<int>(token)) << token;
   // A token that reaches the end of what is buffered is left to the extraction.
   for (const char* token : {"12", "-12", "-"}) EXPECT_FALSE(check_in_place<int>(token)) << token;
-  for (const char* token : {"12", "12.5", "1e5", "1e", "-"}) EXPECT_FALSE(check_in_place<double>(token)) << token;
+  for (const char* token : {"12", "12.5", "1e5", "1e", "-", "12345678901234567890", "1.2345678901234567e5"}) {
+    EXPECT_FALSE(check_in_place<double>(token)) << token;
+  }
 }
 
 TEST(ReadInPlace, RandomTokensAgreeWithExtraction) {
