@@ -67,12 +67,10 @@ struct Binary {
 // dropped is exactly half or more. A carry out of the significand moves the
 // exponent up one. (Inlined, so that the quick routes keep their result in
 // registers.)
-inline __attribute__((always_inline)) Binary round_into(bool negative, u128 x, std::int64_t b, const Format& f) {
+inline __attribute__((always_inline)) Binary round_at(bool negative, u128 x, std::int64_t e, std::int64_t shift,
+                                                      const Format& f) {
   Binary r;
   r.negative = negative;
-  std::int64_t e = b + 128 - f.precision;
-  if (e < f.least) e = f.least;
-  const std::int64_t shift = e - b;
   r.exponent = e;
   if (shift > 128) return r;  // below half the least unit
   u128 kept = shift == 128 ? 0 : x >> shift;
@@ -89,6 +87,13 @@ inline __attribute__((always_inline)) Binary round_into(bool negative, u128 x, s
   }
   r.significand = static_cast<std::uint64_t>(kept);
   return r;
+}
+
+// (The normal unit apart, where the places moved are the format's own.)
+inline __attribute__((always_inline)) Binary round_into(bool negative, u128 x, std::int64_t b, const Format& f) {
+  const std::int64_t e = b + 128 - f.precision;
+  if (e >= f.least) return round_at(negative, x, e, 128 - f.precision, f);
+  return round_at(negative, x, f.least, f.least - b, f);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -130,7 +135,8 @@ constexpr std::int64_t kHeadDigits = 19;
 // others dropped. Across a bound, the first j of them are the word moved up
 // by 8 - j bytes (zero bytes, leading zeros, before them), and the others
 // the word with its j lowest bytes cleared.
-inline void take_eight(std::uint64_t d, std::int64_t& count, std::uint64_t& head, std::uint64_t& rest) {
+inline __attribute__((always_inline)) void take_eight(std::uint64_t d, std::int64_t& count, std::uint64_t& head,
+                                                     std::uint64_t& rest) {
   const std::int64_t to_head = kHeadDigits - count;
   const std::int64_t to_rest = kTopDigits - count;
   if (to_head >= 8) {
@@ -391,27 +397,32 @@ inline __attribute__((always_inline)) bool by_product(u128 top, std::int64_t q, 
   high = high << c | (low >> 127 & c);
   low <<= c;
   const std::int64_t b = t.exponent + q - s - c + 128;  // the value is about high x 2^b
-  std::int64_t e = b + 128 - f.precision;
-  if (e < f.least) e = f.least;
-  const std::int64_t shift = e - b;
+  const bool exact = t.exact && !tail;
+  // The unit 2^shift of H, at the exponent e (a normal one, where the shift
+  // is the format's own, apart).
+  const auto decide = [&](std::int64_t e, std::int64_t shift) __attribute__((always_inline)) {
+    if (!exact) {
+      const u128 error = (tail ? 1 + (u128{1} << s) : 1) << c;  // E / 2^128
+      const u128 half = u128{1} << (shift - 1);
+      const u128 rest = high & ((half << 1) - 1);  // R (the mask is all ones for shift = 128)
+      if (rest < half && rest + error >= half) return false;
+    }
+    r = round_at(negative, high | (!exact || low != 0), e, shift, f);
+    return true;
+  };
+  const std::int64_t e = b + 128 - f.precision;
+  if (e >= f.least) return decide(e, 128 - f.precision);
+  const std::int64_t shift = f.least - b;
   if (shift > 128) {
-    // W < 2^256 + E, so the value is below 2^(b + 129) <= 2^(e - 1), half
-    // the least subnormal, where shift >= 130: zero.
+    // W < 2^256 + E, so the value is below 2^(b + 129) <= 2^(least - 1),
+    // half the least subnormal, where shift >= 130: zero.
     if (shift < 130) return false;
     r = Binary();
     r.negative = negative;
     r.exponent = f.least;
     return true;
   }
-  const bool exact = t.exact && !tail;
-  if (!exact) {
-    const u128 error = (tail ? 1 + (u128{1} << s) : 1) << c;  // E / 2^128
-    const u128 half = u128{1} << (shift - 1);
-    const u128 rest = high & ((half << 1) - 1);  // R (the mask is all ones for shift = 128)
-    if (rest < half && rest + error >= half) return false;
-  }
-  r = round_into(negative, high | (!exact || low != 0), b, f);
-  return true;
+  return decide(f.least, shift);
 }
 
 // D x 10^e exactly, then rounded once (by two words where they serve, unless
