@@ -103,18 +103,20 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Its first `count` significant digits, up to 38 of them and trailing zeros
 // included, make `top` (below 10^38 < 2^127), whose last digit has the place
 // `top_exponent`; `tail` where a digit beyond them is not 0.
+// (Every field is set by shape, which makes them: no default values, which
+// would have the whole structure cleared first.)
 struct Decimal {
-  bool negative = false;
-  bool tail = false;
-  const char* digits = nullptr;
-  const char* last = nullptr;
-  std::int64_t length = 0;
-  std::int64_t count = 0;
-  u128 top = 0;
-  std::int64_t exponent = 0;
-  std::int64_t top_exponent = 0;
-  const char* stop = nullptr;  // where the text stops being a decimal
-  bool broken = false;         // an exponent without digits
+  bool negative;
+  bool tail;
+  bool broken;  // an exponent without digits
+  const char* digits;
+  const char* last;
+  const char* stop;  // where the text stops being a decimal
+  std::int64_t length;
+  std::int64_t count;
+  std::int64_t exponent;
+  std::int64_t top_exponent;
+  u128 top;
 };
 
 constexpr std::int64_t kTopDigits = 38;
@@ -211,6 +213,8 @@ inline __attribute__((always_inline)) void take_run(const char*& p, const char* 
 Decimal shape(const char* first, const char* last) {
   Decimal d;
   const char* p = first;
+  d.negative = false;
+  d.broken = false;
   if (p < last && (*p == '+' || *p == '-')) d.negative = *p++ == '-';
   d.digits = p;
   d.last = last;
