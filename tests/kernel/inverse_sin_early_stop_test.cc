@@ -12,6 +12,9 @@
 #include "random.h"
 #include "precision/extended.h"
 #include "kernel/numeric.h"
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+#include "kernel/arcsine_passes.h"
+#endif
 
 namespace {
 
@@ -125,3 +128,21 @@ TEST_P(InverseSinShard, AgreesWithTheLiteralLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InverseSinEarlyStop, InverseSinShard, ::testing::Range(0, 16));
+
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+// The loop in steps of positive values gives up only where a value would leave
+// the normal range: from 2^-3000 to 1.5 none does, so it must serve them all
+// (a give-up is exact too, through the type's own steps, but far slower).
+TEST(InverseSinEarlyStop, PositiveStepsServeEveryArgumentInsideTheRange) {
+  Random random{0xb7e151628aed2a6bULL};
+  for (int i = 0; i < 4000; ++i) {
+    long double x = i % 4 == 0   ? std::ldexp(1 + unit(random), -static_cast<int>(random.next() % 3000))
+                    : i % 4 == 1 ? unit(random)
+                    : i % 4 == 2 ? 1 - std::ldexp(unit(random), -static_cast<int>(random.next() % 40))
+                                 : 1 + unit(random) / 2;
+    if (x == 0) x = 0.5L;
+    extended sum;
+    ASSERT_TRUE(arcsine_passes(x, x <= 1, sum)) << std::hexfloat << x;
+  }
+}
+#endif
