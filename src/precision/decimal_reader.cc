@@ -65,8 +65,10 @@ struct Binary {
 // the normal range, so a subnormal is rounded once. The unit is at least 64
 // places above bit 0 of x, so the sticky bit decides only whether what is
 // dropped is exactly half or more. A carry out of the significand moves the
-// exponent up one. (Inlined, so that the quick routes keep their result in
-// registers.)
+// exponent up one. round_at rounds at the unit 2^e, 2^shift in x, found by
+// round_into (the normal unit apart, where the places moved are the
+// format's own, a constant). (Inlined, so that the quick routes keep their
+// result in registers.)
 inline __attribute__((always_inline)) Binary round_at(bool negative, u128 x, std::int64_t e, std::int64_t shift,
                                                       const Format& f) {
   Binary r;
@@ -89,7 +91,6 @@ inline __attribute__((always_inline)) Binary round_at(bool negative, u128 x, std
   return r;
 }
 
-// (The normal unit apart, where the places moved are the format's own.)
 inline __attribute__((always_inline)) Binary round_into(bool negative, u128 x, std::int64_t b, const Format& f) {
   const std::int64_t e = b + 128 - f.precision;
   if (e >= f.least) return round_at(negative, x, e, 128 - f.precision, f);
@@ -346,20 +347,21 @@ bool by_two_words(const Decimal& d, const Format& f, Binary& r) {
 // where it does not, and the exact routes decide.
 //
 // Why it is exact. With D normalised, D' = D x 2^s in [2^127, 2^128), and
-// 5^q = (T + d) x 2^b, T the table's 128 bits and 0 <= d < 1 (d = 0 where
-// the entry is exact), the decimal is W x 2^(b + q - s), where
-//   W = (D' + t 2^s)(T + d),
+// 5^q = (T + g) x 2^k, T the table's 128 bits, k its exponent and
+// 0 <= g < 1 (g = 0 where the entry is exact), the decimal is
+// W x 2^(k + q - s), where
+//   W = (D' + t 2^s)(T + g),
 // t in [0, 1) the digits beyond D as a fraction of D's last one (t > 0
 // exactly where there is a tail). The product P = D'T is exact, in 256
 // bits, and
-//   W - P = D'd + t 2^s (T + d) < 2^128 + 2^s 2^128,
-// since D' < 2^128 and T + d <= 2^128. So W = P where the entry is exact and
+//   W - P = D'g + t 2^s (T + g) < 2^128 + 2^s 2^128,
+// since D' < 2^128 and T + g <= 2^128. So W = P where the entry is exact and
 // there is no tail; otherwise the errors are positive and W lies in
 // (P, P + E), E = e x 2^128 with e = 1 without a tail, 1 + 2^s with one. D
 // has 38 digits where there is a tail, so D >= 10^37 > 2^122, s <= 5 and
 // e <= 33.
 // P >= 2^254 is moved up by c (0 or 1) to its top bit at 255, E with it:
-// P = H x 2^128 + L. round_into rounds H, with a sticky bit at its bit 0, at
+// P = H x 2^128 + L. round_at rounds H, with a sticky bit at its bit 0, at
 // the format's unit there (normal or subnormal), u = 2^(128 + shift) in P,
 // shift >= 128 - 64; u / 2 is at least 2^191, above E. Rounding to nearest
 // gives one value to everything from one midpoint to the next (midpoints:
