@@ -70,7 +70,8 @@ inline __attribute__((always_inline)) bool take_digits(const char*& p, const cha
   const char* q = p;
   std::uint64_t value = digits;
   unsigned v;
-  for (; q < end && q - p < 8 && (v = digit_value(*q)) < 10; ++q) value = value * 10 + v;
+  const char* const eighth = end - p > 8 ? p + 8 : end;
+  for (; q < eighth && (v = digit_value(*q)) < 10; ++q) value = value * 10 + v;
   if (q - p == 8) {
     std::uint64_t w = 0;
     if (end - q >= 8 ? (w = precision::eight_at(q), true) : precision::last_few(q, end, floor, w)) {
@@ -145,24 +146,17 @@ bool read_real(const char*& next, const char* end, T& value) {
   bool negative = take_sign(p, end);
   const Decimal d = scan_real(p, end);
   T parsed;
-  if (d.long_run) {
-    const char* stop = nullptr;
-    if (!precision::read_token(p, end, stop, parsed) || is_infinite(parsed)) return false;
-    value = negative ? -parsed : parsed;
-    next = stop;
-    return true;
-  }
-  if (d.last == nullptr) return false;
-  if (d.small && precision::read_short(d.digits, d.exponent, parsed)) {
-    // one rounded operation, never beyond the range
-  } else {
+  const char* last = d.last;
+  if (last == nullptr) {
+    if (!d.long_run || !precision::read_token(p, end, last, parsed) || is_infinite(parsed)) return false;
+  } else if (!d.small || !precision::read_short(d.digits, d.exponent, parsed)) {
     if (!d.small || !precision::read_product(d.digits, d.exponent, parsed)) {
-      parsed = precision::read_decimal(p, d.last, T());  // the whole token, where neither quick route serves
+      parsed = precision::read_decimal(p, last, T());  // the whole token, where neither quick route serves
     }
     if (is_infinite(parsed)) return false;
   }
   value = negative ? -parsed : parsed;
-  next = d.last;
+  next = last;
   return true;
 }
 
