@@ -62,13 +62,6 @@ Extraction extract_whole(Source& source, int& value) {
 // more memory than that; the program's own reader converts the bounded text,
 // as the extraction converts what it gathered: a token not taken whole reads
 // as 0, one beyond the range as the largest value of its sign, and both fail.
-bool is_infinite(double value) { return value - value != 0; }
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-bool is_infinite(const extended& value) { return value.is_infinite(); }
-#else
-bool is_infinite(long double value) { return value - value != 0; }
-#endif
-
 template <typename T>
 T largest() {
   if constexpr (std::is_same_v<T, extended>) {
@@ -101,7 +94,7 @@ Extraction extract_real(Source& source, T& value) {
   }
   const char* text = token.text();
   T converted = precision::read_decimal(text, text + std::strlen(text), T());
-  if (is_infinite(converted)) {
+  if (precision::is_infinite(converted)) {
     value = converted < 0 ? -largest<T>() : largest<T>();
     return {false, ended};
   }

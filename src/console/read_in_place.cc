@@ -133,13 +133,6 @@ Decimal scan_real(const char* p, const char* end) {
   return d;
 }
 
-bool is_infinite(double value) { return value - value != 0; }
-#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
-bool is_infinite(const extended& value) { return value.is_infinite(); }
-#else
-bool is_infinite(long double value) { return value - value != 0; }
-#endif
-
 template <typename T>
 bool read_real(const char*& next, const char* end, T& value) {
   const char* p = next;
@@ -148,12 +141,12 @@ bool read_real(const char*& next, const char* end, T& value) {
   T parsed;
   const char* last = d.last;
   if (last == nullptr) {
-    if (!d.long_run || !precision::read_token(p, end, last, parsed) || is_infinite(parsed)) return false;
+    if (!d.long_run || !precision::read_token(p, end, last, parsed) || precision::is_infinite(parsed)) return false;
   } else if (!d.small || !precision::read_short(d.digits, d.exponent, parsed)) {
     if (!d.small || !precision::read_product(d.digits, d.exponent, parsed)) {
       parsed = precision::read_decimal(p, last, T());  // the whole token, where neither quick route serves
     }
-    if (is_infinite(parsed)) return false;
+    if (precision::is_infinite(parsed)) return false;
   }
   value = negative ? -parsed : parsed;
   next = last;

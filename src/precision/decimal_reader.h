@@ -24,6 +24,15 @@ namespace precision {
 float read_float(const char* first, const char* last);
 double read_double(const char* first, const char* last);
 extended read_extended(const char* first, const char* last);
+// Whether a value read is beyond the range (an infinity of either sign), for
+// the callers that refuse such a token; a float read is taken as a double.
+inline bool is_infinite(double value) { return value - value != 0; }
+#if defined(SCICALC_PORTABLE_EXTENDED) && SCICALC_PORTABLE_EXTENDED
+inline bool is_infinite(const extended& value) { return value.is_infinite(); }
+#else
+inline bool is_infinite(long double value) { return value - value != 0; }
+#endif
+
 // The same, chosen by the type of the last argument, for code written once
 // for the three types.
 inline float read_decimal(const char* first, const char* last, float) { return read_float(first, last); }
